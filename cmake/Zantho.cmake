@@ -1,0 +1,36 @@
+# Shared build settings and the small functions every folder uses.
+
+add_library(zantho_options INTERFACE)
+target_compile_options(zantho_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+target_include_directories(zantho_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(ZANTHO_SANITIZE)
+  target_compile_options(zantho_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zantho_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zantho_library(NAME DEPS a b c): a static library of every .cpp in the calling folder.
+function(zantho_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC zantho_options ${ARG_DEPS})
+endfunction()
+
+# zantho_test(NAME DEPS a b c): one test program of every .cpp in the calling folder, registered with CTest.
+function(zantho_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zantho_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZANTHO_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
+endfunction()
+
+# zantho_bench(NAME DEPS a b c): one Google Benchmark program of every .cpp in the calling folder.
+function(zantho_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zantho_options ${ARG_DEPS} benchmark::benchmark)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,267 @@
+#include "platform/services/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "platform/services/Log.h"
+
+namespace platform {
+
+std::unique_ptr<KeyValueStore> KeyValueStore::s_Current;
+
+namespace {
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
+
+bool Exec(sqlite3* db, const char* sql, std::string& error) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  error = message != nullptr ? message : sqlite3_errmsg(db);
+  sqlite3_free(message);
+  return false;
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &tm);
+  return buffer;
+}
+
+// Keeps an unreadable store under a new name beside it, with its journal files.
+std::filesystem::path SetAside(const std::filesystem::path& file) {
+  std::filesystem::path aside = file;
+  aside += ".corrupt-" + TimeStamp();
+  for (int n = 1; std::filesystem::exists(aside); ++n) {
+    aside = file;
+    aside += ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
+  }
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    std::filesystem::path sideAside = aside;
+    sideAside += suffix;
+    if (std::filesystem::exists(side)) std::filesystem::rename(side, sideAside, ec);
+  }
+  return aside;
+}
+
+const char* KindName(const KeyValueStore::Value& v) {
+  switch (v.index()) {
+    case 0: return "int";
+    case 1: return "float";
+    default: return "string";
+  }
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Current() {
+  if (!s_Current) OpenInMemory();
+  return *s_Current;
+}
+
+void KeyValueStore::OpenInMemory() { s_Current.reset(new KeyValueStore()); }
+
+bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (!store->Attach(file, error)) {
+    if (std::filesystem::exists(file)) {
+      const auto aside = SetAside(file);
+      Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error + "); kept as " +
+                 aside.string() + ", starting a new store");
+      store.reset(new KeyValueStore());
+      if (!store->Attach(file, error)) {
+        Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
+        s_Current.reset(new KeyValueStore());
+        return false;
+      }
+    } else {
+      Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
+      s_Current.reset(new KeyValueStore());
+      return false;
+    }
+  }
+  s_Current = std::move(store);
+  return true;
+}
+
+bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error) {
+  if (sqlite3_open_v2(file.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    error = m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
+    CloseDb();
+    return false;
+  }
+  sqlite3_busy_timeout(m_Db, 2000);
+  if (!Exec(m_Db, "PRAGMA journal_mode=WAL", error) || !Exec(m_Db, "PRAGMA synchronous=FULL", error) ||
+      !Exec(m_Db, kSchema, error) || !LoadAll(error)) {
+    CloseDb();
+    return false;
+  }
+  m_File = file;
+  return true;
+}
+
+bool KeyValueStore::LoadAll(std::string& error) {
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(m_Db);
+    return false;
+  }
+  bool healthy = sqlite3_step(check) == SQLITE_ROW &&
+                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  sqlite3_finalize(check);
+  if (!healthy) {
+    error = "integrity check failed";
+    return false;
+  }
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(m_Db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) != SQLITE_OK) {
+    error = sqlite3_errmsg(m_Db);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    if (key == nullptr || kind == nullptr) continue;
+    const std::string_view k(kind);
+    if (k == "int") {
+      m_Values[key] = static_cast<int>(sqlite3_column_int64(stmt, 2));
+    } else if (k == "float") {
+      m_Values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
+    } else {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+      m_Values[key] = std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+    }
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) {
+    error = sqlite3_errmsg(m_Db);
+    return false;
+  }
+  return true;
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (m_Db != nullptr && (m_DeleteAllPending || !m_Dirty.empty() || !m_Deleted.empty())) Save();
+  CloseDb();
+}
+
+void KeyValueStore::CloseDb() {
+  if (m_Db != nullptr) sqlite3_close(m_Db);
+  m_Db = nullptr;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end()) return defaultValue;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  return defaultValue;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end()) return defaultValue;
+  if (const float* v = std::get_if<float>(&it->second)) return *v;
+  return defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end()) return std::string(defaultValue);
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  return std::string(defaultValue);
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+  std::string k(key);
+  m_Values[k] = std::move(value);
+  m_Deleted.erase(k);
+  m_Dirty.insert(std::move(k));
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+  const auto it = m_Values.find(key);
+  if (it == m_Values.end()) return;
+  m_Values.erase(it);
+  std::string k(key);
+  m_Dirty.erase(k);
+  m_Deleted.insert(std::move(k));
+}
+
+void KeyValueStore::DeleteAll() {
+  m_Values.clear();
+  m_Dirty.clear();
+  m_Deleted.clear();
+  m_DeleteAllPending = true;
+}
+
+bool KeyValueStore::Save() {
+  if (m_Db == nullptr) return true;
+  if (!m_DeleteAllPending && m_Dirty.empty() && m_Deleted.empty()) return true;
+  std::string error;
+  if (!Exec(m_Db, "BEGIN IMMEDIATE", error)) {
+    Log::Error("KeyValueStore.Save() failed: " + error);
+    return false;
+  }
+  bool ok = !m_DeleteAllPending || Exec(m_Db, "DELETE FROM prefs", error);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  ok = ok && sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert,
+                                nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v2(m_Db, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
+  for (auto it = m_Dirty.begin(); ok && it != m_Dirty.end(); ++it) {
+    const Value& value = m_Values.at(*it);
+    sqlite3_reset(upsert);
+    sqlite3_bind_text(upsert, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert, 2, KindName(value), -1, SQLITE_STATIC);
+    if (const int* i = std::get_if<int>(&value)) {
+      sqlite3_bind_int64(upsert, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      sqlite3_bind_double(upsert, 3, *f);
+    } else {
+      const std::string& s = std::get<std::string>(value);
+      sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    ok = sqlite3_step(upsert) == SQLITE_DONE;
+  }
+  for (auto it = m_Deleted.begin(); ok && it != m_Deleted.end(); ++it) {
+    sqlite3_reset(remove);
+    sqlite3_bind_text(remove, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
+    ok = sqlite3_step(remove) == SQLITE_DONE;
+  }
+  if (!ok && error.empty()) error = sqlite3_errmsg(m_Db);
+  sqlite3_finalize(upsert);
+  sqlite3_finalize(remove);
+  if (ok && !Exec(m_Db, "COMMIT", error)) ok = false;
+  if (!ok) {
+    std::string ignored;
+    Exec(m_Db, "ROLLBACK", ignored);
+    Log::Error("KeyValueStore.Save() failed: " + error);
+    return false;
+  }
+  m_Dirty.clear();
+  m_Deleted.clear();
+  m_DeleteAllPending = false;
+  return true;
+}
+
+}  // namespace platform

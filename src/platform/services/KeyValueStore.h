@@ -1,0 +1,68 @@
+#pragma once
+// The persistent key-value store: integers, floats and strings under string keys.
+// Values live in memory; Save writes every change since the last save in one
+// SQLite transaction, so a process killed at any moment leaves the old or the new
+// values on disk, never a mix.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace platform {
+
+class KeyValueStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  // The store the game uses. Until one is opened it is an in-memory store.
+  static KeyValueStore& Current();
+  // Opens (or creates) the store file and makes it current. A file that is not a
+  // readable store is renamed aside, logged, and a new store is made in its place.
+  static bool OpenFile(const std::filesystem::path& file);
+  // Makes a fresh in-memory store current (tests).
+  static void OpenInMemory();
+
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes the pending changes out; false (and a logged error) when the write failed,
+  // in which case the changes stay pending for the next Save.
+  bool Save();
+
+  const std::filesystem::path& File() const { return m_File; }
+  bool IsPersistent() const { return m_Db != nullptr; }
+
+ private:
+  KeyValueStore() = default;
+  bool Attach(const std::filesystem::path& file, std::string& error);
+  bool LoadAll(std::string& error);
+  void Set(std::string_view key, Value value);
+  void CloseDb();
+
+  std::filesystem::path m_File;
+  sqlite3* m_Db = nullptr;
+  std::map<std::string, Value, std::less<>> m_Values;
+  std::set<std::string, std::less<>> m_Dirty;
+  std::set<std::string, std::less<>> m_Deleted;
+  bool m_DeleteAllPending = false;
+
+  static std::unique_ptr<KeyValueStore> s_Current;
+};
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/services/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/services/Log.h"
+
+namespace platform {
+namespace {
+
+class KeyValueStoreFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Dir = std::filesystem::temp_directory_path() /
+            ("zantho-kv-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_Dir);
+    std::filesystem::create_directories(m_Dir);
+    m_File = m_Dir / "prefs.sqlite3";
+  }
+  void TearDown() override {
+    KeyValueStore::OpenInMemory();
+    std::filesystem::remove_all(m_Dir);
+  }
+  // Reads one value the way a person would with the sqlite3 tool.
+  std::string ReadWithSqlite(const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(m_File.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "select value from prefs where key=?", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "<none>";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+  }
+  std::filesystem::path m_Dir;
+  std::filesystem::path m_File;
+};
+
+TEST(KeyValueStoreTest, TypedValuesAndDefaults) {
+  KeyValueStore::OpenInMemory();
+  auto& store = KeyValueStore::Current();
+  EXPECT_EQ(store.GetInt("missing", 7), 7);
+  EXPECT_EQ(store.GetString("missing", "x"), "x");
+  store.SetInt("i", -3);
+  store.SetFloat("f", 1.5f);
+  store.SetString("s", "text");
+  EXPECT_EQ(store.GetInt("i"), -3);
+  EXPECT_FLOAT_EQ(store.GetFloat("f"), 1.5f);
+  EXPECT_EQ(store.GetString("s"), "text");
+  // A value of another kind reads as the default, as the engine's store does.
+  EXPECT_EQ(store.GetInt("s", 9), 9);
+  EXPECT_TRUE(store.HasKey("s"));
+  store.DeleteKey("s");
+  EXPECT_FALSE(store.HasKey("s"));
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("i"));
+  EXPECT_TRUE(store.Save());
+}
+
+TEST_F(KeyValueStoreFileTest, SavedValuesSurviveReopenAndAreReadableWithSqlite) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  KeyValueStore::Current().SetString("PlayerData", "{\"Money\":5}");
+  KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);
+  ASSERT_TRUE(KeyValueStore::Current().Save());
+  EXPECT_EQ(ReadWithSqlite("PlayerData"), "{\"Money\":5}");
+
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), "{\"Money\":5}");
+  EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 2);
+}
+
+TEST_F(KeyValueStoreFileTest, DeleteAllAndDeleteKeyReachTheFile) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  auto& store = KeyValueStore::Current();
+  store.SetInt("a", 1);
+  store.SetInt("b", 2);
+  ASSERT_TRUE(store.Save());
+  store.DeleteKey("a");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadWithSqlite("a"), "<none>");
+  store.DeleteAll();
+  store.SetInt("c", 3);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadWithSqlite("b"), "<none>");
+  EXPECT_EQ(ReadWithSqlite("c"), "3");
+}
+
+TEST_F(KeyValueStoreFileTest, UnsavedChangesAreNotOnDisk) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  KeyValueStore::Current().SetInt("a", 1);
+  EXPECT_EQ(ReadWithSqlite("a"), "<none>");
+}
+
+TEST_F(KeyValueStoreFileTest, AFileThatIsNotAStoreIsKeptAsideAndANewStoreMade) {
+  {
+    std::ofstream out(m_File);
+    out << "this is not a database, but somebody's progress may be in it";
+  }
+  LogCapture capture;
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(capture.ContainsPrefix("KeyValueStore: " + m_File.string() + " is not a readable store"));
+  int asideFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(m_Dir)) {
+    if (entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) {
+      ++asideFiles;
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      EXPECT_EQ(text, "this is not a database, but somebody's progress may be in it");
+    }
+  }
+  EXPECT_EQ(asideFiles, 1);
+  KeyValueStore::Current().SetInt("fresh", 1);
+  EXPECT_TRUE(KeyValueStore::Current().Save());
+  EXPECT_EQ(ReadWithSqlite("fresh"), "1");
+}
+
+TEST_F(KeyValueStoreFileTest, AnUnwritableFolderFallsBackToMemoryWithAnError) {
+  LogCapture capture;
+  EXPECT_FALSE(KeyValueStore::OpenFile("/proc/zantho-no-such/prefs.sqlite3"));
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+  KeyValueStore::Current().SetInt("a", 1);
+  EXPECT_EQ(KeyValueStore::Current().GetInt("a"), 1);
+  EXPECT_FALSE(KeyValueStore::Current().IsPersistent());
+}
+
+}  // namespace
+}  // namespace platform
