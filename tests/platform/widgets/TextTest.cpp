@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/widgets/ColorCodes.h"
+#include "platform/widgets/TextLayout.h"
+#include "platform/widgets/Utf8.h"
+
+namespace platform {
+namespace {
+
+const std::string CONST_Ni = "\xE4\xBD\xA0";   // a CJK ideograph
+const std::string CONST_Hao = "\xE5\xA5\xBD";  // another
+
+TEST(ColorCodesTest, StripsOnlyWellFormedCodes) {
+  EXPECT_EQ(StripColorCodes("[00FF00]Go[-] now"), "Go now");
+  EXPECT_EQ(StripColorCodes("[ff0000]red"), "red");
+  EXPECT_EQ(StripColorCodes("[12345]x[GG0000]y[-"), "[12345]x[GG0000]y[-");
+  EXPECT_EQ(StripColorCodes("(money) [x]"), "(money) [x]");
+}
+
+TEST(ColorCodesTest, RunsFollowANestedColourStack) {
+  const auto runs = SplitColorRuns("a[FF0000]b[00FF00]c[-]d[-]e[-]f");
+  const std::vector<ColorRun> expected{{"a", std::nullopt}, {"b", 0xFF0000u}, {"c", 0x00FF00u},
+                                       {"d", 0xFF0000u},    {"e", std::nullopt}, {"f", std::nullopt}};
+  EXPECT_EQ(runs, expected);
+}
+
+TEST(Utf8Test, CountsAndCutsByCharacter) {
+  const std::string mixed = "a" + CONST_Ni + "b" + CONST_Hao;
+  EXPECT_EQ(CountUtf8Characters(mixed), 4u);
+  EXPECT_EQ(Utf8Prefix(mixed, 2), "a" + CONST_Ni);
+  EXPECT_EQ(Utf8Prefix(mixed, 10), mixed);
+  // A stray continuation byte is one character, never a read past the end.
+  EXPECT_EQ(CountUtf8Characters("\x80z\xE4\xBD"), 4u);
+}
+
+TEST(TextLayoutTest, FixedMetricCountsWideCharactersTwice) {
+  SetTextMeasurer(FixedTextMeasurer());
+  EXPECT_FLOAT_EQ(MeasureTextWidth("abcd", 20), 40.0f);
+  EXPECT_FLOAT_EQ(MeasureTextWidth(CONST_Ni + CONST_Hao, 20), 40.0f);
+  EXPECT_FLOAT_EQ(MeasureTextWidth("[FF0000]ab[-]", 20), 20.0f);
+  EXPECT_FLOAT_EQ(MeasureTextWidth("ab\nabcdef", 10), 30.0f);
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
+  SetTextMeasurer(FixedTextMeasurer());
+  // 10 units per Latin letter, 100 units wide: ten letters a line.
+  auto layout = LayoutText("hello there world", 20, 100.0f);
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"hello", "there", "world"}));
+  EXPECT_FLOAT_EQ(layout.height, 60.0f);
+  layout = LayoutText("abcdefghijkl", 20, 100.0f);
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"abcdefghij", "kl"}));
+  std::string six;
+  for (int i = 0; i < 3; ++i) six += CONST_Ni + CONST_Hao;
+  layout = LayoutText(six, 20, 100.0f);
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_EQ(CountUtf8Characters(layout.lines[0]), 5u);
+  EXPECT_FLOAT_EQ(layout.width, 100.0f);
+}
+
+TEST(TextLayoutTest, ColourCodesStayInTheirLineAndCostNothing) {
+  SetTextMeasurer(FixedTextMeasurer());
+  const auto layout = LayoutText("[00FF00]aaaa[-] bbbb\ncc", 20, 60.0f);
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"[00FF00]aaaa[-]", "bbbb", "cc"}));
+  EXPECT_FLOAT_EQ(layout.width, 40.0f);
+}
+
+TEST(TextLayoutTest, MeasurerIsReplaceable) {
+  TextMeasurer fake;
+  fake.LineWidth = [](std::string_view line, int) { return static_cast<float>(line.size()) * 3.0f; };
+  fake.LineHeight = [](int fontSize) { return fontSize * 1.5f; };
+  SetTextMeasurer(fake);
+  const auto layout = LayoutText("ab\ncde", 10, 0.0f);
+  EXPECT_FLOAT_EQ(layout.width, 9.0f);
+  EXPECT_FLOAT_EQ(layout.height, 30.0f);
+  SetTextMeasurer(FixedTextMeasurer());
+}
+
+}  // namespace
+}  // namespace platform
