@@ -1,0 +1,99 @@
+#include "platform/widgets/Localization.h"
+
+#include <memory>
+#include <set>
+
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "platform/services/Resources.h"
+
+namespace platform {
+namespace {
+
+struct State {
+  std::unique_ptr<LocalizationTable> table;
+  bool triedShipped = false;
+  std::set<std::string, std::less<>> loggedMissing;
+  HandlerList<> onLocalize;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+const LocalizationTable& EnsureTable() {
+  State& state = Current();
+  if (!state.table && !state.triedShipped) Localization::LoadShipped();
+  if (!state.table) state.table = std::make_unique<LocalizationTable>();
+  return *state.table;
+}
+
+}  // namespace
+
+bool Localization::LoadCsv(std::string_view csv) {
+  std::string error;
+  auto table = LocalizationTable::FromCsv(csv, error);
+  if (!table) {
+    Log::Error("Localization::LoadCsv() " + error);
+    return false;
+  }
+  State& state = Current();
+  state.table = std::make_unique<LocalizationTable>(std::move(*table));
+  state.loggedMissing.clear();
+  state.onLocalize();
+  return true;
+}
+
+bool Localization::LoadShipped() {
+  Current().triedShipped = true;
+  const auto text = Resources::LoadText(CONST_ShippedTable);
+  if (!text) {
+    Log::Error("Localization::LoadShipped() missing resource " + std::string(CONST_ShippedTable));
+    return false;
+  }
+  return LoadCsv(*text);
+}
+
+std::string Localization::Get(std::string_view key) {
+  const std::string language = Language();
+  if (const std::string* text = EnsureTable().Find(key, language)) return *text;
+  auto& logged = Current().loggedMissing;
+  if (logged.find(key) == logged.end()) {
+    logged.emplace(key);
+    Log::Warning("Localization key not found: " + std::string(key) + " (" + language + ")");
+  }
+  return std::string(key);
+}
+
+bool Localization::Exists(std::string_view key) { return EnsureTable().HasKey(key); }
+
+std::string Localization::Language() {
+  return KeyValueStore::Current().GetString(CONST_PrefsKey, CONST_DefaultLanguage);
+}
+
+bool Localization::SetLanguage(std::string_view language) {
+  const LocalizationTable& table = EnsureTable();
+  if (!table.Languages().empty() && !table.HasLanguage(language)) {
+    Log::Warning("Localization::SetLanguage() no such language " + std::string(language));
+    return false;
+  }
+  const bool changed = Language() != language;
+  KeyValueStore::Current().SetString(CONST_PrefsKey, language);
+  if (changed) Current().onLocalize();
+  return true;
+}
+
+HandlerList<>& Localization::OnLocalize() { return Current().onLocalize; }
+
+const LocalizationTable& Localization::Table() { return EnsureTable(); }
+
+void Localization::Reset() {
+  State& state = Current();
+  state.table.reset();
+  state.triedShipped = false;
+  state.loggedMissing.clear();
+  state.onLocalize.Clear();
+}
+
+}  // namespace platform
