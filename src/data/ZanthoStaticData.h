@@ -1,0 +1,103 @@
+#pragma once
+// The process-wide registry: everything that must outlive a scene. A class of static
+// members only; nothing here is saved (the player record is saved by LoadPlayerData).
+//
+// The player record's type lives in progress/, which builds on this library, so the
+// operations that need the whole record (PlayerData, ClearPlayerData,
+// FetchInitialMaxCustomerNum, CheckIsAbleToUseSkill) are defined there, in
+// progress/ZanthoStaticDataPlayer.cpp; callers of those link zantho_progress.
+
+#include "data/EnumConverters.h"
+#include "data/PlayerAttributes.h"
+#include "data/ZanthoStaticDataCalandar.h"
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <nlohmann/ordered_map.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zantho {
+
+class ZanthoPlayerData;
+class ZanthoFollowerData;
+class ABFetcherLoaderBase;
+
+class ZanthoStaticData {
+ public:
+  // The current player record; a new empty one on first use and after Reset.
+  static ZanthoPlayerData& PlayerData();
+  static void ClearPlayerData();
+
+  // Weighted follower number per passer-by kind: the currency the session's skills spend.
+  inline static nlohmann::ordered_map<std::string, int> s_WightedFollowerNum;
+  // Followers consulted since the last session, by identity.
+  inline static std::set<std::shared_ptr<ZanthoFollowerData>> s_HasConsulted;
+  inline static std::string s_ConsultPrefabName;
+  // Seconds added to (negative: taken from) the next session.
+  inline static int s_SoapBoxSceneExtraSec = 0;
+  // Attribute-effect blackboard of a session: effect sizes and effect counts.
+  inline static std::array<int, CONST_PlayerAttributeCount> s_PlayerDataBlackboardMaxValue{};
+  inline static std::array<int, CONST_PlayerAttributeCount> s_PlayerDataBlackboard{};
+  inline static SoapBoxStrategyEnumConverter s_StrategyConverter;
+  // Downloaded at start-up; a non-empty strategy text takes the place of the shipped one.
+  inline static std::string s_PreloadedStrategyFileContent;
+  inline static nlohmann::ordered_map<std::string, std::string> s_PreloadedCustomerResponses;
+  // One-shot signals from the room to the next session scene, with the records as JSON text.
+  inline static bool s_IsSoapBoxReplayActive = false;
+  inline static std::string s_ReplayData;
+  inline static bool s_IsSoapBoxVictoryActive = false;
+  inline static std::string s_SoapBoxVictoryData;
+  // The process's bundle fetcher; owned by its scene object, which is kept across scenes.
+  inline static ABFetcherLoaderBase* s_ABFetcher = nullptr;
+  // The next follower number to hand out.
+  inline static int s_TempMaxFollowerID = 0;
+  inline static std::deque<std::string> s_TempMaleFollwerNames;
+  inline static std::deque<std::string> s_TempFemaleFollwerNames;
+  inline static std::string s_StringPrefixQuote;
+  inline static std::string s_StringPostfixQuote;
+  inline static bool s_DemoModeIsActive = false;
+  inline static bool s_CalenderIsRequested = false;
+  inline static CalandarData s_FetchedCalander;
+
+  // Back to the start values (tests).
+  static void Reset();
+
+  // 2 when the player's five attributes add up to more than 100, otherwise 1.
+  static int FetchInitialMaxCustomerNum();
+
+  static void ClearPlayerDataBlackboard();
+  static void IncrementalPlayerDataBlackboard(PlayerDataType type, int maxValue, int sumValue);
+  static void IncrementalPlayerDataBlackboard(int index, int maxValue, int sumValue);
+  // The index with the largest count (the first on a tie); -1 when every count is 0.
+  static int GetMaxIndexPlayerDataBlackboard();
+
+  // The passer-by kind keys in template order; read from the template table on first use.
+  // Empty while the table cannot be read (each use then tries again).
+  static const std::vector<std::string>& CustomerNames();
+  static void InitializeCustomerTemplate();
+
+  static void SetABFetcher(ABFetcherLoaderBase* fetcher) { s_ABFetcher = fetcher; }
+
+  // Queues `size` generated male and `size` female follower names.
+  static void GenerateFollowerNames(int size);
+
+  static std::string FetchCalanderKeyToday();
+  // The activity key of day `index` of the fetched calendar; "" when there is none.
+  static std::string FetchCalanderKey(int index);
+  static bool IsCalanderValid() { return s_FetchedCalander.Valid; }
+
+  static bool GetIsWatchedAdvertisementThisTime() { return s_IsWatchedAdvertisementThisTime; }
+  static void SetIsWatchedAdvertisementThisTime(bool value) { s_IsWatchedAdvertisementThisTime = value; }
+
+ private:
+  inline static std::shared_ptr<ZanthoPlayerData> s_PlayerData;
+  inline static std::optional<std::vector<std::string>> m_CustomerNameList;
+  inline static bool s_IsWatchedAdvertisementThisTime = false;
+};
+
+}  // namespace zantho

@@ -1,0 +1,14 @@
+#pragma once
+// Moments saved in the player record: ticks of 100 ns since 0001-01-01 in local time.
+
+#include <cstdint>
+
+namespace zantho {
+
+inline constexpr int64_t CONST_TicksPerSecond = 10'000'000;
+// Ticks from 0001-01-01 to 1970-01-01.
+inline constexpr int64_t CONST_UnixEpochTicks = 621'355'968'000'000'000;
+
+int64_t CurrentLocalTicks();
+
+}  // namespace zantho
