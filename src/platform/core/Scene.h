@@ -1,0 +1,32 @@
+#pragma once
+// An open scene: a name and its top objects.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GameObject;
+
+class Scene {
+ public:
+  explicit Scene(std::string name) : m_Name(std::move(name)) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& Name() const { return m_Name; }
+  const std::vector<GameObject*>& RootObjects() const { return m_Roots; }
+  // The top object of that name; nullptr when there is none.
+  GameObject* FindRoot(std::string_view name) const;
+
+ private:
+  friend class GameObject;
+  friend class SceneManager;
+  friend class Lifecycle;
+  friend class SceneBuilder;
+  std::string m_Name;
+  std::vector<GameObject*> m_Roots;  // owned
+};
+
+}  // namespace platform
