@@ -1,10 +1,10 @@
 #include "data/SpreadSheetLoader.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace zantho {
 namespace {
