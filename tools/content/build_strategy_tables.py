@@ -177,7 +177,8 @@ def BuildResponses(rows):
     return tables
 
 
-def ResponseTexts():
+def ResponseTexts(used_keys):
+    """Texts of the response keys the tables name; a group no line reaches is kept for rebalancing."""
     import responses
     texts = []
     for customer in CUSTOMER_KINDS:
@@ -187,7 +188,8 @@ def ResponseTexts():
                     key = ResponseKey(customer, None, "Neutral", number)
                 else:
                     key = ResponseKey(customer, group[0], group[1], number)
-                texts.append((key, entry))
+                if key in used_keys:
+                    texts.append((key, entry))
     return texts
 
 
@@ -206,15 +208,17 @@ def main():
     rows = BuildRows(PlaceLines())
     WriteTsv(os.path.join(ROOT, "resources", "StrategyList.tsv"),
              [[r["id"], r["key"], r["kind"], r["base"]] + r["buffs"] for r in rows])
+    used_keys = set()
     if args.rows != "strategies":
         for customer, table in BuildResponses(rows).items():
             WriteTsv(os.path.join(ROOT, "resources", "CustomerResponses", customer + ".tsv"), table)
+            used_keys.update(key for _, key in table)
 
     localized = []
     if args.rows in ("strategies", "all"):
         localized += [(r["key"], r["texts"]) for r in rows]
     if args.rows in ("responses", "all"):
-        localized += ResponseTexts()
+        localized += ResponseTexts(used_keys)
     with open(os.path.join(HERE, "strategy_localization.csv"), "w", encoding="utf-8", newline="") as out:
         writer = csv.writer(out, lineterminator="\n")
         writer.writerow(["KEY", "English", "TraditionalChinese", "TraditionalChineseNetizen"])
