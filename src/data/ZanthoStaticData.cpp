@@ -32,6 +32,9 @@ const std::string& Draw(const std::vector<std::string>& texts) {
 
 void ZanthoStaticData::Reset() {
   s_PlayerData.reset();
+  m_SkillSetting.clear();
+  m_StudySetting.clear();
+  m_ConsultSetting.clear();
   s_WightedFollowerNum.clear();
   s_HasConsulted.clear();
   s_ConsultPrefabName.clear();
@@ -41,6 +44,7 @@ void ZanthoStaticData::Reset() {
   s_StrategyConverter = SoapBoxStrategyEnumConverter();
   s_PreloadedStrategyFileContent.clear();
   s_PreloadedCustomerResponses.clear();
+  s_CustomerTemplateData.clear();
   s_IsSoapBoxReplayActive = false;
   s_ReplayData.clear();
   s_IsSoapBoxVictoryActive = false;
@@ -106,6 +110,45 @@ void ZanthoStaticData::InitializeCustomerTemplate() {
   names.reserve(rows.size());
   for (const SheetRow& row : rows) names.push_back(row.empty() ? std::string() : row.front());
   m_CustomerNameList = std::move(names);
+}
+
+void ZanthoStaticData::LoadStrategyListCheckPreload(std::vector<TalkStrategy>& list) {
+  LoadStrategyListCheckPreload(list, s_PreloadedStrategyFileContent);
+}
+
+void ZanthoStaticData::LoadStrategyListCheckPreload(std::vector<TalkStrategy>& list, std::string_view text) {
+  if (!text.empty()) {
+    LoadStrategyListWithPreload(list, text);
+  } else {
+    LoadStrategyByListResourceLoad(list);
+  }
+}
+
+void ZanthoStaticData::LoadStrategyListWithPreload(std::vector<TalkStrategy>& list, std::string_view text) {
+  SheetRows rows;
+  SheetRow header;
+  if (SpreadSheetLoader::ParseSpreadSheet(text, rows, false, header)) CopyStrategyListFromMatrix(list, rows);
+}
+
+void ZanthoStaticData::LoadStrategyByListResourceLoad(std::vector<TalkStrategy>& list) {
+  SheetRows rows;
+  SheetRow header;
+  if (SpreadSheetResourceLoader::ResourceLoadSpreadSheet("StrategyList", rows, false, header)) {
+    CopyStrategyListFromMatrix(list, rows);
+  }
+}
+
+void ZanthoStaticData::CopyStrategyListFromMatrix(std::vector<TalkStrategy>& list, const SheetRows& rows) {
+  TalkStrategy::AppendFromRows(list, rows, CustomerNames().size(), s_StrategyConverter);
+}
+
+std::vector<SoapBoxCustomerData>& ZanthoStaticData::TryGetCustomerTemplate() {
+  CheckAndLoadCustomerTemplate();
+  return s_CustomerTemplateData;
+}
+
+void ZanthoStaticData::CheckAndLoadCustomerTemplate() {
+  if (s_CustomerTemplateData.empty()) LoadCustomerTemplate(s_CustomerTemplateData);
 }
 
 void ZanthoStaticData::GenerateFollowerNames(int size) {

@@ -7,9 +7,15 @@
 // FetchInitialMaxCustomerNum, CheckIsAbleToUseSkill) are defined there, in
 // progress/ZanthoStaticDataPlayer.cpp; callers of those link zantho_progress.
 
+#include "data/ConsultSetting.h"
 #include "data/EnumConverters.h"
 #include "data/PlayerAttributes.h"
+#include "data/SoapBoxCustomerData.h"
+#include "data/SpreadSheetLoader.h"
+#include "data/TalkStrategy.h"
+#include "data/ZanthoSkillSetting.h"
 #include "data/ZanthoStaticDataCalandar.h"
+#include "data/ZanthoStudySetting.h"
 
 #include <array>
 #include <deque>
@@ -33,6 +39,10 @@ class ZanthoStaticData {
   static ZanthoPlayerData& PlayerData();
   static void ClearPlayerData();
 
+  // The setting tables, filled by their readers (ZanthoSkillSetting::InitializeSkillSetting etc.).
+  inline static ZanthoSkillTable m_SkillSetting;
+  inline static std::vector<ZanthoStudySetting> m_StudySetting;
+  inline static std::vector<ConsultSetting> m_ConsultSetting;
   // Weighted follower number per passer-by kind: the currency the session's skills spend.
   inline static nlohmann::ordered_map<std::string, int> s_WightedFollowerNum;
   // Followers consulted since the last session, by identity.
@@ -47,6 +57,8 @@ class ZanthoStaticData {
   // Downloaded at start-up; a non-empty strategy text takes the place of the shipped one.
   inline static std::string s_PreloadedStrategyFileContent;
   inline static nlohmann::ordered_map<std::string, std::string> s_PreloadedCustomerResponses;
+  // The passer-by templates, loaded once and shared by every caller.
+  inline static std::vector<SoapBoxCustomerData> s_CustomerTemplateData;
   // One-shot signals from the room to the next session scene, with the records as JSON text.
   inline static bool s_IsSoapBoxReplayActive = false;
   inline static std::string s_ReplayData;
@@ -81,6 +93,29 @@ class ZanthoStaticData {
   static const std::vector<std::string>& CustomerNames();
   static void InitializeCustomerTemplate();
 
+  // Appends the strategy list to `list`: from the downloaded text when there is one, else
+  // from the shipped "StrategyList". A text that yields no rows adds nothing.
+  static void LoadStrategyListCheckPreload(std::vector<TalkStrategy>& list);
+  static void LoadStrategyListCheckPreload(std::vector<TalkStrategy>& list, std::string_view text);
+  static void LoadStrategyListWithPreload(std::vector<TalkStrategy>& list, std::string_view text);
+  static void LoadStrategyByListResourceLoad(std::vector<TalkStrategy>& list);
+  static void CopyStrategyListFromMatrix(std::vector<TalkStrategy>& list, const SheetRows& rows);
+
+  // The shared passer-by templates, loaded on first use.
+  static std::vector<SoapBoxCustomerData>& TryGetCustomerTemplate();
+  static void CheckAndLoadCustomerTemplate();
+  static bool LoadCustomerTemplate(std::vector<SoapBoxCustomerData>& list) {
+    return SoapBoxCustomerData::LoadCustomerTemplate(list);
+  }
+
+  // Whether the player's followers allow the skill to be used in a session: the learning
+  // rule, except that while a level-7 follower exists every follower counts ten times.
+  static bool CheckIsAbleToUseSkill(std::string_view skillKey, const ZanthoSkillTable& settings,
+                                    const ZanthoPlayerData& playerData,
+                                    const std::vector<std::string>& kinds);
+
+  // Keeps the fetcher the start-up scene made. Making one when there is none needs a scene
+  // object and comes with the start-up subsystem.
   static void SetABFetcher(ABFetcherLoaderBase* fetcher) { s_ABFetcher = fetcher; }
 
   // Queues `size` generated male and `size` female follower names.

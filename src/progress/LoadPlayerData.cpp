@@ -1,16 +1,16 @@
 #include "progress/LoadPlayerData.h"
 
-#include <algorithm>
-#include <limits>
-#include <string>
-#include <vector>
-
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "progress/ZanthoPlayerData.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace zantho {
 
@@ -45,7 +45,8 @@ bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
   std::vector<std::string> problems;
   platform::FromJson(*document, stored, &problems);
   for (const std::string& member : problems) {
-    platform::Log::Warning("LoadPlayerData.Load() member \"" + member + "\" has the wrong type; it keeps its default");
+    platform::Log::Warning("LoadPlayerData.Load() member \"" + member +
+                           "\" has the wrong type; it keeps its default");
   }
   if (!problems.empty()) {
     platform::Log::Warning("LoadPlayerData.Load() the saved record as it was: " + KeepBackup(text));

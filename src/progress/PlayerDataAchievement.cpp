@@ -1,9 +1,9 @@
 #include "progress/PlayerDataAchievement.h"
 
+#include "progress/NumberText.h"
+
 #include <cstdint>
 #include <limits>
-
-#include "progress/NumberText.h"
 
 namespace zantho {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The achievement counters: decimal integer texts in a DictionarySaver.
 
+#include "progress/DictionarySaver.h"
+
 #include <string>
 #include <string_view>
-
-#include "progress/DictionarySaver.h"
 
 namespace zantho {
 

@@ -1,10 +1,10 @@
 #include "progress/ZanthoPlayerData.h"
 
-#include <algorithm>
-#include <array>
-
 #include "data/CustomerKind.h"
 #include "platform/services/Log.h"
+
+#include <algorithm>
+#include <array>
 
 namespace zantho {
 
@@ -16,19 +16,26 @@ namespace {
 template <class Record>
 auto* AttributeAt(Record& d, int index) {
   switch (index) {
-    case 0: return &d.Reaction;
-    case 1: return &d.Thoughtfulness;
-    case 2: return &d.Charm;
-    case 3: return &d.Reasoning;
-    case 4: return &d.Convincing;
-    default: return static_cast<decltype(&d.Reaction)>(nullptr);
+    case 0:
+      return &d.Reaction;
+    case 1:
+      return &d.Thoughtfulness;
+    case 2:
+      return &d.Charm;
+    case 3:
+      return &d.Reasoning;
+    case 4:
+      return &d.Convincing;
+    default:
+      return static_cast<decltype(&d.Reaction)>(nullptr);
   }
 }
 
 }  // namespace
 
 void ZanthoPlayerData::SetData(int index, float value) {
-  if (float* attribute = AttributeAt(*this, index)) *attribute = std::min(value, ZanthoConstant::CONST_AttributeMax);
+  if (float* attribute = AttributeAt(*this, index))
+    *attribute = std::min(value, ZanthoConstant::CONST_AttributeMax);
 }
 
 float ZanthoPlayerData::GetData(int index) const {
@@ -38,9 +45,10 @@ float ZanthoPlayerData::GetData(int index) const {
 
 void ZanthoPlayerData::AttributeLevelUp() {
   const float doubled = m_CurrentAttributeLimit * 2.0f;
-  m_CurrentAttributeLimit = doubled * ZanthoConstant::CONST_AttributeLevelUpFactor > ZanthoConstant::CONST_AttributeMax
-                                ? ZanthoConstant::CONST_AttributeMax
-                                : doubled;
+  m_CurrentAttributeLimit =
+      doubled * ZanthoConstant::CONST_AttributeLevelUpFactor > ZanthoConstant::CONST_AttributeMax
+          ? ZanthoConstant::CONST_AttributeMax
+          : doubled;
 }
 
 float ZanthoPlayerData::GetCurrentLevelUpLimit() const {
@@ -59,8 +67,8 @@ void ZanthoPlayerData::PrepareRoomItemsToArray() {
 }
 
 int32_t ZanthoPlayerData::StudyAmountWithNumber() const {
-  return static_cast<int32_t>(
-      std::count_if(m_StudyAmount.begin(), m_StudyAmount.end(), [](const auto& item) { return item.second > 0; }));
+  return static_cast<int32_t>(std::count_if(m_StudyAmount.begin(), m_StudyAmount.end(),
+                                            [](const auto& item) { return item.second > 0; }));
 }
 
 int32_t ZanthoPlayerData::SummerizeStudyAmount() const {
@@ -126,7 +134,7 @@ void ZanthoPlayerData::CheckEquippedSkillsBackwardCompatiblity(const ZanthoPlaye
 
 void ZanthoPlayerData::CheckFollowerBackwardCompatiblity(const ZanthoPlayerData& stored) {
   const std::array<int32_t, CustomerKind::CONST_Count> olderCounts{
-      stored.FollowerOldMan,   stored.FollowerOldWoman, stored.FollowerAdultMan,
+      stored.FollowerOldMan,     stored.FollowerOldWoman, stored.FollowerAdultMan,
       stored.FollowerAdultWoman, stored.FollowerYoungMan, stored.FollowerYoungWoman};
   // Older records kept only a count per kind; one follower stands for each kind that had any.
   for (int i = 0; i < CustomerKind::CONST_Count; ++i) {

@@ -5,6 +5,13 @@
 // that is saved; the Prepare/Parse operations move between the two around a save
 // and a load.
 
+#include "data/EnumConverters.h"
+#include "data/ZanthoConstant.h"
+#include "progress/DictionarySaver.h"
+#include "progress/PlayerDataAchievement.h"
+#include "progress/PlayerDataRecords.h"
+#include "progress/ZanthoFollowerData.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,13 +20,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "data/EnumConverters.h"
-#include "data/ZanthoConstant.h"
-#include "progress/DictionarySaver.h"
-#include "progress/PlayerDataAchievement.h"
-#include "progress/PlayerDataRecords.h"
-#include "progress/ZanthoFollowerData.h"
 
 namespace zantho {
 

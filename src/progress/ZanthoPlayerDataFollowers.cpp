@@ -1,10 +1,12 @@
 // The follower operations of the player record.
 
-#include <algorithm>
-
+#include "data/CustomerKind.h"
 #include "data/ZanthoStaticData.h"
+#include "platform/widgets/Localization.h"
 #include "progress/LocalTicks.h"
 #include "progress/ZanthoPlayerData.h"
+
+#include <algorithm>
 
 namespace zantho {
 
@@ -26,9 +28,11 @@ void ZanthoPlayerData::ParseFromFollowerData() {
 }
 
 void ZanthoPlayerData::ClearAndPrepareFollowerArray() {
+  // The table first: built on first use from the very array about to be replaced.
+  const ZanthoFollowerTable& table = FollowerData();
   m_FollowerArray.clear();
   m_FollowerArray.reserve(static_cast<size_t>(CalculateTotalFollowerNumber()));
-  for (const auto& [kind, page] : FollowerData().Pages) {
+  for (const auto& [kind, page] : table.Pages) {
     for (const ZanthoFollowerRef& follower : page.Followers) m_FollowerArray.push_back(*follower);
   }
 }
@@ -45,6 +49,17 @@ void ZanthoPlayerData::AddFollowers(const ZanthoFollowerData& templ, int n) {
   for (int i = 0; i < n; ++i) AddFollower(templ);
 }
 
+void ZanthoPlayerData::CreateBasicFollowerFromZero() {
+  for (std::string_view kind : CustomerKind::CONST_Keys) {
+    ZanthoFollowerData follower;
+    follower.Prefab = std::string(kind);
+    follower.ReligionLevel = 1;
+    follower.ReligionValue = 0.0f;
+    follower.FollowerName = platform::Localization::Get("FemaleFollowerName.Default" + std::string(kind));
+    AddFollower(std::move(follower));
+  }
+}
+
 const ZanthoFollowerArray* ZanthoPlayerData::FindPage(std::string_view kind) const {
   const auto& pages = FollowerData().Pages;
   const auto it = pages.find(std::string(kind));
@@ -54,8 +69,9 @@ const ZanthoFollowerArray* ZanthoPlayerData::FindPage(std::string_view kind) con
 int32_t ZanthoPlayerData::SummarizeFollowerNumber(std::string_view kind, int minLevel) const {
   const ZanthoFollowerArray* page = FindPage(kind);
   if (page == nullptr) return 0;
-  return static_cast<int32_t>(std::count_if(page->Followers.begin(), page->Followers.end(),
-                                            [minLevel](const ZanthoFollowerRef& f) { return f->ReligionLevel >= minLevel; }));
+  return static_cast<int32_t>(
+      std::count_if(page->Followers.begin(), page->Followers.end(),
+                    [minLevel](const ZanthoFollowerRef& f) { return f->ReligionLevel >= minLevel; }));
 }
 
 int32_t ZanthoPlayerData::CalculateTotalFollowerNumber() const {
@@ -109,7 +125,8 @@ int32_t ZanthoPlayerData::CalculateWeightedFollower(std::string_view kind) const
   const bool anyLevel3 = std::any_of(followers.begin(), followers.end(), [](const ZanthoFollowerRef& f) {
     return f->ReligionLevel >= ZanthoFollowerData::CONST_Level3ReligionValue;
   });
-  if (anyLevel3) return ZanthoFollowerData::CONST_Level3ReligionValue * static_cast<int32_t>(followers.size());
+  if (anyLevel3)
+    return ZanthoFollowerData::CONST_Level3ReligionValue * static_cast<int32_t>(followers.size());
   int32_t sum = 0;
   for (const ZanthoFollowerRef& follower : followers) sum += std::max(follower->ReligionLevel, 0);
   return sum;
@@ -120,13 +137,14 @@ void ZanthoPlayerData::CalculateAndSetWeightedFollowers(const std::vector<std::s
   weighted.clear();
   const bool maxLevel = HasOneMaxLevelFollower();
   for (const std::string& kind : kinds) {
-    weighted[kind] = maxLevel ? ZanthoFollowerData::CONST_MaxLevelReligionValue * SummarizeFollowerNumber(kind, 1)
-                              : CalculateWeightedFollower(kind);
+    weighted[kind] = maxLevel
+                         ? ZanthoFollowerData::CONST_MaxLevelReligionValue * SummarizeFollowerNumber(kind, 1)
+                         : CalculateWeightedFollower(kind);
   }
 }
 
-bool ZanthoPlayerData::CheckSkillAbleToShown_Each(const std::vector<std::string>& kinds,
-                                                  const std::map<std::string, int, std::less<>>& conditions) const {
+bool ZanthoPlayerData::CheckSkillAbleToShown_Each(
+    const std::vector<std::string>& kinds, const std::map<std::string, int, std::less<>>& conditions) const {
   for (size_t i = 0; i < kinds.size() && i < conditions.size(); ++i) {
     const auto required = conditions.find(kinds[i]);
     if (required != conditions.end() && required->second > 0 && SummarizeFollowerNumber(kinds[i], 1) == 0) {
