@@ -4,6 +4,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Lifecycle.h"
+
 namespace platform {
 
 namespace {
@@ -25,6 +28,13 @@ struct KeyEvent {
   bool down;
 };
 using Event = std::variant<PointerMove, PointerButton, KeyEvent>;
+
+enum class ObjectEventKind { PressDown, PressUp, Click };
+struct ObjectEvent {
+  Weak<GameObject> object;
+  ObjectEventKind kind;
+};
+std::vector<ObjectEvent> s_ObjectEvents;
 
 glm::vec2 s_Pointer{0.0f};
 KeyState s_PointerButton;
@@ -55,6 +65,32 @@ void Input::QueuePointerMove(glm::vec2 position) { s_Queue.emplace_back(PointerM
 void Input::QueuePointer(bool down) { s_Queue.emplace_back(PointerButton{down}); }
 void Input::QueueKey(Key key, bool down) { s_Queue.emplace_back(KeyEvent{key, down}); }
 
+void Input::QueuePress(GameObject& object, bool pressed) {
+  s_ObjectEvents.push_back({Weak<GameObject>(object), pressed ? ObjectEventKind::PressDown : ObjectEventKind::PressUp});
+}
+
+void Input::QueueClick(GameObject& object) { s_ObjectEvents.push_back({Weak<GameObject>(object), ObjectEventKind::Click}); }
+
+void Input::DispatchObjectEvents() {
+  const auto events = std::move(s_ObjectEvents);
+  s_ObjectEvents.clear();
+  for (const ObjectEvent& event : events) {
+    GameObject* object = event.object.Get();
+    if (object == nullptr) continue;
+    switch (event.kind) {
+      case ObjectEventKind::PressDown:
+        Lifecycle::Press(*object, true);
+        break;
+      case ObjectEventKind::PressUp:
+        Lifecycle::Press(*object, false);
+        break;
+      case ObjectEventKind::Click:
+        Lifecycle::Click(*object);
+        break;
+    }
+  }
+}
+
 void Input::BeginFrame() {
   s_PointerButton.pressed = s_PointerButton.released = false;
   for (KeyState& key : s_Keys) key.pressed = key.released = false;
@@ -75,6 +111,7 @@ void Input::Reset() {
   s_PointerButton = {};
   s_Keys = {};
   s_Queue.clear();
+  s_ObjectEvents.clear();
 }
 
 int Screen::Width() { return s_Width; }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class GameObject;
+
 enum class Key { Escape, Return, Space, Count };
 
 class Input {
@@ -26,8 +28,14 @@ class Input {
   static void QueuePointerMove(glm::vec2 position);
   static void QueuePointer(bool down);
   static void QueueKey(Key key, bool down);
-  // Clears the frame's flags and applies the queued events (frame loop).
+  // A press, release or click that the backend found on an object (sent to its
+  // behaviours as OnPress(true), OnPress(false), OnClick during the input phase).
+  static void QueuePress(GameObject& object, bool pressed);
+  static void QueueClick(GameObject& object);
+  // Clears the frame's flags and applies the queued pointer and key events (frame loop).
   static void BeginFrame();
+  // Sends the queued object events, in order; objects gone meanwhile are skipped.
+  static void DispatchObjectEvents();
   static void Reset();
 };
 

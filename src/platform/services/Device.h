@@ -1,0 +1,47 @@
+#pragma once
+// Services of the device the game runs on. The window backend plugs in the real
+// handlers (opening links, clipboard); headless runs keep their effects in memory so
+// tests can look at them.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class InternetReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+class Device {
+ public:
+  // "Linux", "Android", "iOS", ... (the build's platform unless set, e.g. by tests).
+  static const std::string& PlatformName();
+  static void SetPlatformName(std::string name);
+
+  // NotReachable when the game runs offline (--offline) or the probe host (the game
+  // server's host, when set) does not resolve; resolved once per setting.
+  static InternetReachability Reachability();
+  static void SetOffline(bool offline);
+  static bool IsOffline();
+  static void SetProbeHost(std::string host);
+
+  // Opens the address with the system's handler. Only web and store addresses are
+  // passed on (http, https, market, itms-apps, fb); others are refused and logged.
+  static bool OpenUrl(std::string_view url);
+  static const std::vector<std::string>& OpenedUrls();
+  static void SetUrlHandler(std::function<bool(std::string_view)> handler);
+
+  static void Quit();
+  static bool QuitRequested();
+
+  static std::string Clipboard();
+  static void SetClipboard(std::string text);
+  static void SetClipboardHandler(std::function<std::string()> get, std::function<void(const std::string&)> set);
+
+  // Asks the runtime to give back unused memory (nothing to do natively).
+  static void CollectUnusedMemory() {}
+
+  static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,145 @@
+#include "platform/core/SceneFile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "TestProbe.h"
+
+namespace platform {
+namespace {
+
+using test::Journal;
+using test::TestProbe;
+
+class SceneFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::RegisterTestProbe();
+    Journal().clear();
+  }
+  SceneHarness m_Harness;
+};
+
+TEST_F(SceneFileTest, FieldsReferencesAndDefaultsComeFromTheFile) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  auto* root = m_Harness.Get<TestProbe>("Root");
+  ASSERT_NE(root, nullptr);
+  EXPECT_FLOAT_EQ(root->m_Speed, 2.5f);
+  EXPECT_EQ(root->m_Count, 0);  // absent: keeps its initial value
+  EXPECT_EQ(root->m_Color, (Color{1, 0, 0, 128.0f / 255.0f}));
+  EXPECT_EQ(root->m_Offset, glm::vec3(1, 2, 3));
+  EXPECT_EQ(root->m_Target.Get(), m_Harness.Find("Root/Panel/Button"));
+  EXPECT_EQ(root->m_Other.Get(), m_Harness.Get<TestProbe>("Side"));
+  ASSERT_EQ(root->m_List.size(), 3u);
+  EXPECT_EQ(root->m_List[0].Get(), m_Harness.Find("Side"));
+  EXPECT_EQ(root->m_List[1].Get(), nullptr);
+  EXPECT_TRUE(m_Harness.Log().Contains(
+      "SceneFile TestCoreScene: reference not found: Root/Missing (TestProbe on Root m_List)"));
+
+  GameObject* panel = m_Harness.Find("Root/Panel");
+  EXPECT_EQ(panel->GetTransform().LocalPosition(), glm::vec3(0, 10, 0));
+  EXPECT_FALSE(m_Harness.Find("Root/Panel/Hidden")->ActiveSelf());
+  EXPECT_EQ(m_Harness.Find("Side")->Layer(), 5);
+  EXPECT_FALSE(m_Harness.Get<TestProbe>("Side")->Enabled());
+}
+
+TEST_F(SceneFileTest, BindingsCallNamedMethodsOnTheirTargets) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  auto* root = m_Harness.Get<TestProbe>("Root");
+  auto* side = m_Harness.Get<TestProbe>("Side");
+  InvokeBindings(root->m_OnDone);
+  EXPECT_EQ(side->m_Hits, 1);
+  EXPECT_EQ(side->m_Said, (std::vector<std::string>{"hello"}));
+  root->m_OnDone.push_back(Binding{Weak<GameObject>(m_Harness.Find("Side")), "Nope", ""});
+  InvokeBindings(root->m_OnDone);
+  EXPECT_TRUE(m_Harness.Log().Contains("InvokeBindings() no method Nope on Side"));
+}
+
+TEST_F(SceneFileTest, UnknownTypesAndWrongFieldTypesAreLoggedAndSkipped) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: component type not registered: NoSuchComponent (on Root/Broken)"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: field m_Speed has the wrong type (TestProbe on Root/Broken)"));
+  auto* after = m_Harness.Get<TestProbe>("Root/Broken");
+  ASSERT_NE(after, nullptr);  // the component after the unknown one is still made
+  EXPECT_EQ(after->m_Name, "after");
+  EXPECT_FLOAT_EQ(after->m_Speed, 1.0f);
+}
+
+TEST_F(SceneFileTest, CreateHooksRunAfterTheWholeFileIsBuilt) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  // OnCreate in tree order; OnEnable only for enabled behaviours of active objects.
+  const std::vector<std::string> expected = {"Create:root",   "Enable:root",   "Create:button", "Enable:button",
+                                             "Create:hidden", "Create:after",  "Enable:after",  "Create:side",
+                                             "Create:widget", "Enable:widget", "Create:icon",   "Enable:icon"};
+  EXPECT_EQ(Journal(), expected);
+}
+
+TEST_F(SceneFileTest, TemplateEntriesAreRenamedPlacedAndExtended) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  GameObject* copy = m_Harness.Find("WidgetCopy");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetTransform().LocalPosition(), glm::vec3(7, 0, 0));
+  EXPECT_NE(copy->Find("Extra"), nullptr);
+  auto* widget = copy->GetComponent<TestProbe>();
+  EXPECT_EQ(widget->m_Target.Get(), copy->Find("Icon"));  // paths inside the template file
+}
+
+TEST_F(SceneFileTest, MissingOrMalformedSceneLeavesTheCurrentOne) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreOther"));
+  EXPECT_FALSE(m_Harness.LoadScene("TestCoreMalformed"));
+  EXPECT_TRUE(m_Harness.Log().ContainsPrefix("SceneFile: malformed scene file "));
+  EXPECT_FALSE(m_Harness.LoadScene("NoSuchScene"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile: no scene file for NoSuchScene"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "TestCoreOther");
+  EXPECT_NE(m_Harness.Find("OtherRoot"), nullptr);
+}
+
+TEST_F(SceneFileTest, SceneNamesMatchWithoutRegardToCase) {
+  ASSERT_TRUE(m_Harness.LoadScene("testcoreOTHER"));
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "TestCoreOther");
+  EXPECT_NE(GameObject::Instantiate("testtemplates/testcorewidget"), nullptr);
+}
+
+TEST_F(SceneFileTest, InstantiateCopiesFieldsAndMovesInnerReferencesToTheCopy) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  GameObject* source = m_Harness.Find("Root");
+  source->GetComponent<TestProbe>()->m_Count = 9;  // a current value, not the file's
+  GameObject& copy = GameObject::Instantiate(*source, m_Harness.Find("Side"));
+  auto* probe = copy.GetComponent<TestProbe>();
+  EXPECT_EQ(probe->m_Count, 9);
+  EXPECT_EQ(probe->m_Target.Get(), copy.Find("Panel/Button"));    // inside: the copy
+  EXPECT_EQ(probe->m_Other.Get(), m_Harness.Get<TestProbe>("Side"));  // outside: kept
+  EXPECT_EQ(probe->m_OnDone.size(), 2u);
+  EXPECT_FALSE(copy.Find("Panel/Hidden")->ActiveSelf());
+  EXPECT_EQ(probe->m_Hits, 0);  // state outside the fields starts fresh
+  EXPECT_EQ(copy.Parent(), m_Harness.Find("Side"));
+}
+
+TEST_F(SceneFileTest, InstantiateOfAMissingTemplateIsLogged) {
+  EXPECT_EQ(GameObject::Instantiate("Characters/Nobody"), nullptr);
+  EXPECT_TRUE(m_Harness.Log().Contains("Instantiate() template cannot be loaded: Characters/Nobody"));
+}
+
+TEST_F(SceneFileTest, WriteLeavesOutDefaultsAndRoundTrips) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  std::vector<const GameObject*> roots;
+  for (GameObject* root : SceneManager::ActiveScene()->RootObjects()) roots.push_back(root);
+  const Json written = SceneFile::Write(roots);
+  const Json& button = written["objects"][0]["children"][0]["children"][0];
+  EXPECT_EQ(button["components"][0], (Json{{"type", "TestProbe"}, {"m_Name", "button"}}));
+  EXPECT_FALSE(written["objects"][0]["children"][0].contains("scale"));
+  EXPECT_EQ(written["objects"][1]["components"][0]["enabled"], false);
+  EXPECT_EQ(written["objects"][0]["components"][0]["m_Target"], "Root/Panel/Button");
+
+  // Built again, the written document writes out the same.
+  m_Harness.Log().Clear();
+  SceneManager::Reset();
+  const auto rebuilt = SceneFile::Build(written, "written", nullptr);
+  std::vector<const GameObject*> again(rebuilt.begin(), rebuilt.end());
+  EXPECT_EQ(SceneFile::Write(again), written);
+}
+
+}  // namespace
+}  // namespace platform
