@@ -3,53 +3,93 @@
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace zantho {
 namespace {
 
-// Splits one line at its tabs, keeping empty cells; the row is sized once so that a
-// long sheet costs one allocation per row plus one per cell too long for inline storage.
-void SplitCells(std::string_view line, SheetRow& row) {
-  row.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
-  const char* cell = line.data();
-  const char* const end = line.data() + line.size();
-  while (true) {
-    const void* tab = std::memchr(cell, '\t', static_cast<size_t>(end - cell));
-    if (tab == nullptr) {
-      row.emplace_back(cell, end);
-      return;
+// Downloaded tables run to megabytes, so rows are built in one pass: lines are found
+// with memchr, the tabs of a line eight bytes at a time, and each row gets its
+// exact size (one allocation per row, plus one per cell too long for inline storage).
+class SheetSplitter {
+ public:
+  SheetSplitter(SheetRows& result, bool hasHeader, SheetRow& header)
+      : m_Result(result), m_HeaderPending(hasHeader), m_Header(header) {}
+
+  void Split(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    const char* line = text.data();
+    while (line != end) {
+      const void* found = std::memchr(line, '\n', static_cast<size_t>(end - line));
+      const char* newline = found == nullptr ? end : static_cast<const char*>(found);
+      // "\r\n" is one line break; a "\r" anywhere else is cell content.
+      const char* lineEnd =
+          (found != nullptr && newline != line && newline[-1] == '\r') ? newline - 1 : newline;
+      if (line != lineEnd) EmitLine(line, lineEnd);
+      line = found == nullptr ? end : newline + 1;
     }
-    const char* tabChar = static_cast<const char*>(tab);
-    row.emplace_back(cell, tabChar);
-    cell = tabChar + 1;
   }
-}
+
+ private:
+  void EmitLine(const char* begin, const char* end) {
+    if (m_HeaderPending) {
+      SheetRow cells;
+      FillRow(cells, begin, end);
+      m_Header = std::move(cells);
+      m_HeaderPending = false;
+    } else {
+      FillRow(m_Result.emplace_back(), begin, end);
+    }
+  }
+
+  // Sizes the row by its tabs, then cuts the cells.
+  static void FillRow(SheetRow& row, const char* begin, const char* end) {
+    size_t tabs = 0;
+    ForEachTab(begin, end, [&tabs](const char*) { ++tabs; });
+    row.reserve(tabs + 1);
+    const char* cell = begin;
+    ForEachTab(begin, end, [&row, &cell](const char* tab) {
+      row.emplace_back(cell, static_cast<size_t>(tab - cell));
+      cell = tab + 1;
+    });
+    row.emplace_back(cell, static_cast<size_t>(end - cell));
+  }
+
+  // Calls `onTab` with each tab of [begin, end) in order, testing eight bytes at a time.
+  template <class OnTab>
+  static void ForEachTab(const char* begin, const char* end, OnTab&& onTab) {
+    const char* p = begin;
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+      constexpr uint64_t kTabs = 0x0909090909090909ull;
+      for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t x = word ^ kTabs;  // tab bytes become zero
+        uint64_t zeroBytes = ~(((x & kLow7) + kLow7) | x | kLow7);
+        while (zeroBytes != 0) {
+          onTab(p + std::countr_zero(zeroBytes) / 8);
+          zeroBytes &= zeroBytes - 1;
+        }
+      }
+    }
+    for (; p != end; ++p) {
+      if (*p == '\t') onTab(p);
+    }
+  }
+
+  SheetRows& m_Result;
+  bool m_HeaderPending;
+  SheetRow& m_Header;
+};
 
 }  // namespace
 
 bool SpreadSheetLoader::ParseSpreadSheet(std::string_view text, SheetRows& result, bool hasHeader,
                                          SheetRow& header) {
-  bool headerPending = hasHeader;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t newline = text.find('\n', pos);
-    const size_t lineEnd = newline == std::string_view::npos ? text.size() : newline;
-    std::string_view line = text.substr(pos, lineEnd - pos);
-    // "\r\n" is one line break; a "\r" not followed by "\n" is cell content.
-    if (newline != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    pos = lineEnd + 1;
-    if (line.empty()) continue;
-    if (headerPending) {
-      SheetRow cells;
-      SplitCells(line, cells);
-      header = std::move(cells);
-      headerPending = false;
-      continue;
-    }
-    SplitCells(line, result.emplace_back());
-  }
+  SheetSplitter(result, hasHeader, header).Split(text);
   return !result.empty();
 }
 
