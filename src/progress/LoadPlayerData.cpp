@@ -5,6 +5,7 @@
 #include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "progress/RecordJsonWriter.h"
 #include "progress/ZanthoPlayerData.h"
 
 #include <algorithm>
@@ -84,7 +85,10 @@ bool LoadPlayerData::Save() {
   record.PrepareRoomItemsToArray();
   record.PreparePlayerDataAchievement();
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
-  store.SetString(ZanthoConstant::PrefsKey_PlayerData, platform::ToJsonText(record));
+  // The last saved text's size is a close guess for this one.
+  const size_t previousSize = store.GetString(ZanthoConstant::PrefsKey_PlayerData).size();
+  store.SetString(ZanthoConstant::PrefsKey_PlayerData,
+                  WriteRecordJson(record, previousSize + previousSize / 8));
   return store.Save();
 }
 

@@ -1,0 +1,127 @@
+// Saving and loading a large player record through a real store file.
+
+#include "data/CustomerKind.h"
+#include "data/ZanthoStaticData.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "progress/LoadPlayerData.h"
+#include "progress/ZanthoPlayerData.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace zantho {
+namespace {
+
+constexpr int kFollowers = 10'000;
+
+std::filesystem::path StoreFile() {
+  static const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                            ("zantho-bench-progress-" + std::to_string(::getpid())) /
+                                            "prefs.sqlite3";
+  return file;
+}
+
+// A well-played record: every kind and level, names, room items, counters, forbidden marks.
+void FillRecord(ZanthoPlayerData& record) {
+  for (int i = 0; i < ZanthoPlayerData::Size; ++i) record.SetData(i, 123.4f + static_cast<float>(i) * 0.7f);
+  record.Money = 98765;
+  record.EquippedSkillKey = "OpinionLeader";
+  record.HaveLearnedSkills = {"RapKing", "CharmKing", "OpinionLeader", "Gossip"};
+  for (int i = 0; i < 23; ++i)
+    record.GetHaveGotRoomItems().push_back({"Item" + std::to_string(i), 638000000000000000 + i});
+  for (int i = 0; i < kFollowers; ++i) {
+    ZanthoFollowerData follower;
+    follower.Prefab =
+        std::string(CustomerKind::CONST_Keys[static_cast<size_t>(i % CustomerKind::CONST_Count)]);
+    follower.ReligionLevel = 1 + i % 7;
+    follower.ReligionValue = static_cast<float>(i % 80) / 10.0f;
+    follower.ID = i + 1;
+    follower.FollowerName = (i % 2 == 0 ? "陳 美美 " : "Wei Chen ") + std::to_string(i);
+    follower.Time = 638000000000000000 + static_cast<int64_t>(i) * 10'000'000;
+    record.AddFollower(std::move(follower));
+  }
+  for (int i = 0; i < 6; ++i) {
+    record.m_FollowerMaxLevel.TryAdd(std::string(CustomerKind::CONST_Keys[static_cast<size_t>(i)]), "7");
+  }
+  for (int i = 0; i < 300; ++i) record.m_UsedStrategyList.push_back("Strategy.Content." + std::to_string(i));
+  for (int i = 0; i < 12; ++i) record.m_StudyAmount["Study" + std::to_string(i)] = i;
+  for (const char* kind : {"Rap", "Lesson", "Fortune", "Gender", "Joke"}) {
+    record.m_PlayerDataAchievement.SetStrategyUseTimes(kind, 250);
+  }
+  record.m_PlayerDataAchievement.SetSpecifiedValue(PlayerDataAchievement::SkillLearnTimes, 40);
+  for (int i = 0; i < 8; ++i)
+    record.m_CurrentForbiddens.push_back({"Room/Forbidden/" + std::to_string(i), {1.5f, 0.25f}, i});
+}
+
+void Prepare() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  platform::Log::SetConsoleLevel(platform::LogLevel::Error);
+  std::filesystem::remove_all(StoreFile().parent_path());
+  platform::KeyValueStore::OpenFile(StoreFile());
+  ZanthoStaticData::Reset();
+  FillRecord(ZanthoStaticData::PlayerData());
+  LoadPlayerData::Save();
+  const std::filesystem::path dataDir = ZANTHO_BENCH_DATA_DIR;
+  std::filesystem::create_directories(dataDir);
+  std::ofstream(dataDir / "player-record.json", std::ios::binary)
+      << platform::KeyValueStore::Current().GetString("PlayerData");
+}
+
+void BM_SaveToStoreFile(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) benchmark::DoNotOptimize(LoadPlayerData::Save());
+  state.counters["bytes"] =
+      static_cast<double>(platform::KeyValueStore::Current().GetString("PlayerData").size());
+}
+BENCHMARK(BM_SaveToStoreFile)->Unit(benchmark::kMillisecond);
+
+// Load as at the start of a run: the store is open, the registry is new.
+void BM_Load(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    ZanthoStaticData::Reset();
+    LoadPlayerData::Load();
+    benchmark::DoNotOptimize(ZanthoStaticData::s_TempMaxFollowerID);
+  }
+  if (ZanthoStaticData::PlayerData().CalculateTotalFollowerNumber() != kFollowers)
+    state.SkipWithError("lost followers");
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+// Load including opening the store file and reading it from disk.
+void BM_OpenStoreFileAndLoad(benchmark::State& state) {
+  Prepare();
+  for (auto _ : state) {
+    platform::KeyValueStore::OpenFile(StoreFile());
+    ZanthoStaticData::Reset();
+    LoadPlayerData::Load();
+    benchmark::DoNotOptimize(ZanthoStaticData::s_TempMaxFollowerID);
+  }
+}
+BENCHMARK(BM_OpenStoreFileAndLoad)->Unit(benchmark::kMillisecond);
+
+// Save and load without the disk, to set beside a JSON peer that parses and writes the same text.
+void BM_PlayerRecordSaveLoad(benchmark::State& state) {
+  Prepare();
+  const std::string text = platform::KeyValueStore::Current().GetString("PlayerData");
+  platform::KeyValueStore::OpenInMemory();
+  platform::KeyValueStore::Current().SetString("PlayerData", text);
+  for (auto _ : state) {
+    ZanthoStaticData::Reset();
+    LoadPlayerData::Load();
+    benchmark::DoNotOptimize(LoadPlayerData::Save());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  platform::KeyValueStore::OpenFile(StoreFile());
+}
+BENCHMARK(BM_PlayerRecordSaveLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zantho
+
+BENCHMARK_MAIN();
