@@ -35,6 +35,7 @@ struct State {
   std::string clipboard;
   std::function<std::string()> clipboardGet;
   std::function<void(const std::string&)> clipboardSet;
+  std::vector<std::string> installedPackages;
 };
 
 State& S() {
@@ -109,6 +110,11 @@ void Device::SetClipboard(std::string text) {
 void Device::SetClipboardHandler(std::function<std::string()> get, std::function<void(const std::string&)> set) {
   S().clipboardGet = std::move(get);
   S().clipboardSet = std::move(set);
+}
+
+const std::vector<std::string>& Device::InstalledPackages() { return S().installedPackages; }
+void Device::SetInstalledPackages(std::vector<std::string> packages) {
+  S().installedPackages = std::move(packages);
 }
 
 void Device::Reset() { S() = State{}; }

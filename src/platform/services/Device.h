@@ -38,6 +38,11 @@ class Device {
   static void SetClipboard(std::string text);
   static void SetClipboardHandler(std::function<std::string()> get, std::function<void(const std::string&)> set);
 
+  // Package names of the installed apps, as the Android package manager lists them
+  // (empty elsewhere; the Android bridge or a test sets them).
+  static const std::vector<std::string>& InstalledPackages();
+  static void SetInstalledPackages(std::vector<std::string> packages);
+
   // Asks the runtime to give back unused memory (nothing to do natively).
   static void CollectUnusedMemory() {}
 

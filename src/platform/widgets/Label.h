@@ -1,0 +1,59 @@
+#pragma once
+// A text widget. The text may hold colour codes ("[FF0000]", "[-]") and line breaks.
+// How it meets its width: ClampContent wraps at the width and keeps the size,
+// ResizeHeight wraps at the width and takes the height of the text, ResizeFreely
+// does not wrap and takes the printed size.
+
+#include <string>
+#include <vector>
+
+#include "platform/widgets/TextLayout.h"
+#include "platform/widgets/Widget.h"
+
+namespace platform {
+
+enum class LabelOverflow { ClampContent, ResizeHeight, ResizeFreely };
+inline constexpr std::array<std::string_view, 3> CONST_LabelOverflowNames{"ClampContent", "ResizeHeight",
+                                                                           "ResizeFreely"};
+template <>
+struct FieldCodec<LabelOverflow> : NamedEnumCodec<LabelOverflow, CONST_LabelOverflowNames> {};
+
+enum class TextAlignment { Left, Center, Right };
+inline constexpr std::array<std::string_view, 3> CONST_TextAlignmentNames{"Left", "Center", "Right"};
+template <>
+struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, CONST_TextAlignmentNames> {};
+
+class Label : public Widget {
+ public:
+  const std::string& Text() const { return m_Text; }
+  void SetText(std::string text);
+  int FontSize() const { return m_FontSize; }
+  void SetFontSize(int size);
+  LabelOverflow Overflow() const { return m_Overflow; }
+  void SetOverflow(LabelOverflow overflow);
+  TextAlignment Alignment() const { return m_Alignment; }
+
+  // The text as laid out: its lines (colour codes kept) and printed size.
+  const TextLayout& Layout() const { return m_Layout; }
+  float PrintedWidth() const { return m_Layout.width; }
+  float PrintedHeight() const { return m_Layout.height; }
+  // Lays the text out again (after the text measurer changed).
+  void MarkChanged() { Relayout(); }
+
+  void Fields(FieldVisitor& v) override;
+
+ protected:
+  void OnCreate() override;
+  void OnDimensionsChanged() override;
+
+ private:
+  void Relayout();
+
+  std::string m_Text;
+  int m_FontSize = 20;
+  LabelOverflow m_Overflow = LabelOverflow::ClampContent;
+  TextAlignment m_Alignment = TextAlignment::Center;
+  TextLayout m_Layout;
+};
+
+}  // namespace platform

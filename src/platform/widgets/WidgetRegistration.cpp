@@ -1,0 +1,41 @@
+#include "platform/widgets/WidgetRegistration.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Grid.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/LocalizeLabel.h"
+#include "platform/widgets/Panel.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
+#include "platform/widgets/Table.h"
+#include "platform/widgets/Toggle.h"
+#include "platform/widgets/TweenTypes.h"
+
+namespace platform {
+
+void RegisterWidgetComponents() {
+  ComponentRegistry::Register<Label>("Label");
+  ComponentRegistry::Register<Sprite>("Sprite");
+  ComponentRegistry::Register<Texture>("Texture");
+  ComponentRegistry::Register<Panel>("Panel");
+  ComponentRegistry::Register<Button>("Button");
+  ComponentRegistry::Register<Grid>("Grid");
+  ComponentRegistry::Register<Table>("Table");
+  ComponentRegistry::Register<ScrollView>("ScrollView");
+  ComponentRegistry::Register<ScrollBar>("ScrollBar");
+  ComponentRegistry::Register<ProgressBar>("ProgressBar");
+  ComponentRegistry::Register<Slider>("Slider");
+  ComponentRegistry::Register<Toggle>("Toggle");
+  ComponentRegistry::Register<InputField>("InputField");
+  ComponentRegistry::Register<LocalizeLabel>("LocalizeLabel");
+  ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
+  ComponentRegistry::Register<TweenPosition>("TweenPosition");
+  ComponentRegistry::Register<TweenScale>("TweenScale");
+  ComponentRegistry::Register<TweenRotation>("TweenRotation");
+  ComponentRegistry::Register<TweenColor>("TweenColor");
+}
+
+}  // namespace platform
