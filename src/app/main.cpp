@@ -1,7 +1,76 @@
-// Placeholder entry point; the engine layer replaces it with the real game loop.
-#include <cstdio>
+// The game: parses the command line, opens the saved store and the first scene, and
+// runs the frame loop until the frame limit or a quit.
 
-int main() {
-  std::puts("zantho: the game loop is not built yet");
-  return 0;
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/ComponentTypes.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/Device.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "platform/services/Random.h"
+#include "platform/time/FrameLoop.h"
+
+namespace {
+
+constexpr const char* CONST_EntryScene = "Entry";
+
+struct Options {
+  bool headless = false;
+  std::int64_t frames = -1;
+  std::string scene = CONST_EntryScene;
+  std::string dataDir;
+  std::optional<std::uint64_t> seed;
+  bool offline = false;
+  std::string logLevel = "info";
+};
+
+int Run(const Options& options) {
+  platform::LogLevel level = platform::LogLevel::Info;
+  if (!platform::ParseLogLevel(options.logLevel, level)) {
+    platform::Log::Error("unknown log level: " + options.logLevel);
+    return 2;
+  }
+  platform::Log::SetConsoleLevel(level);
+  if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
+  if (options.seed) platform::Random::Seed(*options.seed);
+  platform::Device::SetOffline(options.offline);
+  platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
+
+  zantho::RegisterComponentTypes();
+  if (!options.headless) platform::Log::Info("no window backend in this build: running headless");
+
+  platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
+    if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
+  });
+  if (!platform::SceneManager::LoadScene(options.scene)) return 1;
+
+  platform::HeadlessBackend::Run(options.frames);
+
+  platform::FrameLoop::Reset();
+  return platform::KeyValueStore::Current().Save() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Zantho, the street preacher game"};
+  Options options;
+  app.add_flag("--headless", options.headless, "Run without a window");
+  app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--scene", options.scene, "Start at this scene instead of the entry scene");
+  app.add_option("--data-dir", options.dataDir, "Folder of the saved data");
+  app.add_option("--seed", options.seed, "Seed of the random generator");
+  app.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+  app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
+      ->check(CLI::IsMember({"info", "warning", "error"}, CLI::ignore_case));
+  CLI11_PARSE(app, argc, argv);
+  return Run(options);
 }
