@@ -3,6 +3,7 @@
 #include "TableChecks.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace zantho::content {
 namespace {
@@ -25,8 +26,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Check{"StrategyList", CheckStrategyList}, Check{"Responses", CheckResponses},
                     Check{"ConsultSetting", CheckConsultSetting},
                     Check{"SkillAndStudy", CheckSkillAndStudyTables}, Check{"Templates", CheckTemplates},
-                    Check{"Stories", CheckStories}),
+                    Check{"Stories", CheckStories}, Check{"StoryPortraits", CheckStoryPortraits}),
     [](const testing::TestParamInfo<Check>& info) { return std::string(info.param.name); });
+
+TEST(StoryScene, PortraitSlotsFoundAtAnyDepth) {
+  const auto scene = nlohmann::ordered_json::parse(R"({"objects": [{"name": "UIRoot", "children": [
+      {"name": "Region", "children": [{"name": "NotHere"}]},
+      {"name": "StoryPanel", "children": [{"name": "Region", "children": [{"name": "Master"}, {"name": "Preacher"}]}]}
+  ]}]})");
+  EXPECT_EQ(StoryPortraitSlots(scene), (std::set<std::string>{"Master", "Preacher"}));
+  EXPECT_EQ(StoryPortraitSlots(nlohmann::ordered_json::parse(R"({"objects": [{"name": "StoryPanel"}]})")),
+            std::nullopt);
+}
 
 }  // namespace
 }  // namespace zantho::content

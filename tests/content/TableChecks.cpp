@@ -1,14 +1,19 @@
 #include "TableChecks.h"
 
 #include "ContentTables.h"
+#include "ContentTree.h"
 #include "KeyPatterns.h"
 
 #include "data/CustomerKind.h"
 #include "data/SoapBoxStrategy.h"
 #include "data/ZanthoSkill.h"
+#include "platform/services/Resources.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 namespace zantho::content {
@@ -47,6 +52,34 @@ std::vector<int> StrategyIds() {
     }
   }
   return ids;
+}
+
+std::optional<std::set<std::string>> RegionChildren(const nlohmann::ordered_json& objects,
+                                                    bool parentIsPanel) {
+  if (!objects.is_array()) return std::nullopt;
+  for (const auto& object : objects) {
+    if (!object.is_object()) continue;
+    const std::string name = object.value("name", "");
+    const auto children = object.find("children");
+    if (parentIsPanel && name == "Region") {
+      std::set<std::string> names;
+      if (children != object.end() && children->is_array()) {
+        for (const auto& child : *children) {
+          if (child.is_object()) names.insert(child.value("name", ""));
+        }
+      }
+      return names;
+    }
+    if (children != object.end()) {
+      if (auto found = RegionChildren(*children, name == "StoryPanel")) return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
 }
 
 }  // namespace
@@ -253,6 +286,36 @@ std::vector<std::string> CheckStories() {
   }
   for (int story : PlayedStories()) {
     if (storyIds.count(story) == 0) problems.push_back("StoryTable: no story " + std::to_string(story));
+  }
+  return problems;
+}
+
+std::optional<std::set<std::string>> StoryPortraitSlots(const nlohmann::ordered_json& scene) {
+  if (!scene.is_object()) return std::nullopt;
+  return RegionChildren(scene.value("objects", nlohmann::ordered_json::array()), false);
+}
+
+std::vector<std::string> CheckStoryPortraits() {
+  std::vector<std::string> problems;
+  const auto takes = ReadTable("TakeTable", true);
+  if (!takes) return problems;
+  for (const auto& file : FilesUnder(ResourcesRoot() / "scenes", {".scene.json"})) {
+    if (Lower(file.filename().string()) != "story.scene.json") continue;
+    const auto text = platform::Resources::ReadFile(file);
+    const auto json = nlohmann::ordered_json::parse(text.value_or(""), nullptr, false);
+    if (json.is_discarded()) continue;  // the scene loader reports a broken scene
+    const auto portraits = StoryPortraitSlots(json);
+    if (!portraits) {
+      problems.push_back(ShortName(file) + ": no object \"StoryPanel/Region\" for the portraits");
+      continue;
+    }
+    for (size_t r = 0; r < takes->rows.size(); ++r) {
+      const SheetRow& row = takes->rows[r];
+      if (row.size() > 1 && !row[1].empty() && portraits->count(row[1]) == 0) {
+        problems.push_back(RowName(*takes, r) + ": portrait " + Quote(row[1]) +
+                           " is not under StoryPanel/Region in " + ShortName(file));
+      }
+    }
   }
   return problems;
 }

@@ -3,6 +3,9 @@
 // consecutive identifiers, and the links between tables. Each check returns one line
 // per problem.
 
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,5 +19,11 @@ std::vector<std::string> CheckConsultSetting();
 std::vector<std::string> CheckSkillAndStudyTables();
 std::vector<std::string> CheckTemplates();
 std::vector<std::string> CheckStories();
+// Every portrait a take names is an object under "StoryPanel/Region" of the story scene
+// (nothing to check while that scene is not written).
+std::vector<std::string> CheckStoryPortraits();
+// The names of the objects under "StoryPanel/Region" anywhere in a scene document;
+// nothing when it has no such object.
+std::optional<std::set<std::string>> StoryPortraitSlots(const nlohmann::ordered_json& scene);
 
 }  // namespace zantho::content
