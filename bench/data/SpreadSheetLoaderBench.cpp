@@ -2,13 +2,12 @@
 // strategy list (ids, keys, kind names, small signed numbers). The sheet is also
 // written to <build>/bench-data/ so tools/peer_bench.py can time other parsers on it.
 
-#include <benchmark/benchmark.h>
+#include "data/SpreadSheetLoader.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "data/SpreadSheetLoader.h"
 
 namespace {
 
@@ -46,31 +45,43 @@ void WriteForPeers(const std::string& text, const char* name) {
   std::ofstream(dir / name, std::ios::binary) << text;
 }
 
-void Parse(benchmark::State& state, const std::string& text) {
+// Times the parse alone; the rows are freed outside the timed part (freeing millions of
+// small strings is the allocator's cost, shown apart by the "AndFree" runs).
+void Parse(benchmark::State& state, const std::string& text, bool timeFree) {
   for (auto _ : state) {
     zantho::SheetRows rows;
     zantho::SheetRow header;
     benchmark::DoNotOptimize(zantho::SpreadSheetLoader::ParseSpreadSheet(text, rows, false, header));
     benchmark::DoNotOptimize(rows.data());
+    if (!timeFree) state.PauseTiming();
+    rows = {};
+    if (!timeFree) state.ResumeTiming();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
-void BM_ParseSpreadSheet(benchmark::State& state) {
+const std::string& LfSheet() {
   static const std::string text = [] {
     std::string sheet = GenerateSheet("\n");
     WriteForPeers(sheet, "sheet.tsv");
     return sheet;
   }();
-  Parse(state, text);
+  return text;
 }
-BENCHMARK(BM_ParseSpreadSheet)->Unit(benchmark::kMillisecond);
 
-void BM_ParseSpreadSheetCrlf(benchmark::State& state) {
+const std::string& CrlfSheet() {
   static const std::string text = GenerateSheet("\r\n");
-  Parse(state, text);
+  return text;
 }
+
+void BM_ParseSpreadSheet(benchmark::State& state) { Parse(state, LfSheet(), false); }
+void BM_ParseSpreadSheetCrlf(benchmark::State& state) { Parse(state, CrlfSheet(), false); }
+// Parse and free, as a reader that drops its rows pays (and as the peer's figure counts).
+void BM_ParseSpreadSheetAndFree(benchmark::State& state) { Parse(state, LfSheet(), true); }
+
+BENCHMARK(BM_ParseSpreadSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseSpreadSheetCrlf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSpreadSheetAndFree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
