@@ -1,9 +1,12 @@
 #include "data/ConsultSetting.h"
 
 #include "data/TableRow.h"
+#include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
 
 namespace zantho {
+
+bool ConsultSetting::LoadConsultSetting() { return LoadConsultSetting(ZanthoStaticData::m_ConsultSetting); }
 
 bool ConsultSetting::LoadConsultSetting(std::vector<ConsultSetting>& list) {
   SheetRows rows;

@@ -17,6 +17,8 @@ struct ConsultSetting {
   std::string Answer;
   int32_t ReligionValue = 0;
 
+  // Clears and fills the registry's consultation list (ZanthoStaticData::m_ConsultSetting).
+  static bool LoadConsultSetting();
   // Clears `list` and fills it from "ConsultSetting" (no header); whether it holds a row.
   static bool LoadConsultSetting(std::vector<ConsultSetting>& list);
   // The same from rows already parsed; rows too short are skipped with a logged error.

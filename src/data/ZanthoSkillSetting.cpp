@@ -1,9 +1,14 @@
 #include "data/ZanthoSkillSetting.h"
 
 #include "data/TableRow.h"
+#include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
 
 namespace zantho {
+
+bool ZanthoSkillSetting::InitializeSkillSetting() {
+  return InitializeSkillSetting(ZanthoStaticData::m_SkillSetting);
+}
 
 bool ZanthoSkillSetting::InitializeSkillSetting(ZanthoSkillTable& table) {
   SheetRows rows;

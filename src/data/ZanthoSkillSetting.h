@@ -58,6 +58,8 @@ struct ZanthoSkillSetting {
     return true;
   }
 
+  // Clears and fills the registry's skill table (ZanthoStaticData::m_SkillSetting).
+  static bool InitializeSkillSetting();
   // Clears `table` and fills it from "SkillSetting" (header row; its cells 5..10 name the
   // kinds of the condition columns). False when the table is missing or unusable.
   static bool InitializeSkillSetting(ZanthoSkillTable& table);

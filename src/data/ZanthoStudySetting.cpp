@@ -1,9 +1,14 @@
 #include "data/ZanthoStudySetting.h"
 
 #include "data/TableRow.h"
+#include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
 
 namespace zantho {
+
+bool ZanthoStudySetting::InitializeStudySetting() {
+  return InitializeStudySetting(ZanthoStaticData::m_StudySetting);
+}
 
 bool ZanthoStudySetting::InitializeStudySetting(std::vector<ZanthoStudySetting>& list) {
   SheetRows rows;

@@ -20,6 +20,8 @@ struct ZanthoStudySetting {
   // Added to each attribute, indexed by ZanthoPlayerDataAttribute.
   std::array<int32_t, CONST_PlayerAttributeCount> Data{};
 
+  // Clears and fills the registry's study list (ZanthoStaticData::m_StudySetting).
+  static bool InitializeStudySetting();
   // Clears `list` and fills it from "StudySetting" (header row). False when the table
   // is missing.
   static bool InitializeStudySetting(std::vector<ZanthoStudySetting>& list);

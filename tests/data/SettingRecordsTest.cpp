@@ -5,12 +5,14 @@
 #include "data/SoapBoxCustomerData.h"
 #include "data/TalkStrategy.h"
 #include "data/ZanthoSkillSetting.h"
+#include "data/ZanthoStaticData.h"
 #include "data/ZanthoStudySetting.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Localization.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -264,6 +266,22 @@ TEST_F(SettingTableTest, ConsultTableReadsQuestions) {
   EXPECT_EQ(list[1].ReligionValue, 0);
   EXPECT_TRUE(log.Contains("LoadConsultSetting() not a number in row 2 cell 4: \"lots\", using 0"));
   EXPECT_TRUE(log.Contains("LoadConsultSetting() skip short row 3: 3 cells, needs 5"));
+}
+
+TEST_F(SettingTableTest, RegistryFormsFillTheRegistryTables) {
+  ZanthoStaticData::Reset();
+  ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting());
+  ASSERT_TRUE(ZanthoStudySetting::InitializeStudySetting());
+  ASSERT_TRUE(ConsultSetting::LoadConsultSetting());
+  EXPECT_EQ(ZanthoStaticData::m_SkillSetting.size(), 3u);
+  EXPECT_EQ(ZanthoStaticData::m_StudySetting.size(), 2u);
+  EXPECT_EQ(ZanthoStaticData::m_ConsultSetting.size(), 2u);
+
+  // A table that has gone away leaves nothing behind.
+  std::filesystem::remove(m_Resources.Dir() / "SkillSetting.tsv");
+  EXPECT_FALSE(ZanthoSkillSetting::InitializeSkillSetting());
+  EXPECT_TRUE(ZanthoStaticData::m_SkillSetting.empty());
+  ZanthoStaticData::Reset();
 }
 
 }  // namespace
