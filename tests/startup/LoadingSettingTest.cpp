@@ -1,0 +1,78 @@
+#include "startup/LoadingSetting.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/SceneFile.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/Resources.h"
+
+namespace zantho {
+namespace {
+
+// A resources folder of its own with bare "Loading", "Room" and "SoapBox" scenes, so the
+// requests run against real scene files whatever the game's scenes hold.
+class LoadingSettingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_OldRoot = platform::Resources::Root();
+    m_Root = std::filesystem::temp_directory_path() / ("zantho-loading-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(m_Root / "scenes");
+    for (const char* name : {"Loading", "Room", "SoapBox"}) {
+      std::ofstream(m_Root / "scenes" / (std::string(name) + ".scene.json"))
+          << R"({"objects": [{"name": ")" << name << R"(Root"}]})";
+    }
+    platform::Resources::SetRoot(m_Root);
+    platform::SceneFile::ClearCache();
+    LoadingSetting::Reset();
+  }
+  void TearDown() override {
+    platform::Resources::SetRoot(m_OldRoot);
+    platform::SceneFile::ClearCache();
+    std::filesystem::remove_all(m_Root);
+    LoadingSetting::Reset();
+  }
+
+  std::filesystem::path m_OldRoot;
+  std::filesystem::path m_Root;
+  platform::SceneHarness m_Harness;
+};
+
+TEST_F(LoadingSettingTest, ChangeBySceneNameRemembersTheTargetAndOpensLoading) {
+  ASSERT_TRUE(m_Harness.LoadScene("Room"));
+  LoadingSetting::ChangeSceneBySceneName("Soapbox");
+  EXPECT_EQ(LoadingSetting::s_SceneName, "Soapbox");
+  m_Harness.Step();
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Loading");
+  EXPECT_EQ(platform::SceneManager::OpenScenes().size(), 1u);  // not additive: the room is closed
+  // The loading scene then opens the target by name; both spellings reach one scene.
+  ASSERT_TRUE(m_Harness.LoadScene(LoadingSetting::s_SceneName));
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "SoapBox");
+}
+
+TEST_F(LoadingSettingTest, ChangeSceneBeforeAnyRequestOpensLoadingWithAnEmptyTarget) {
+  LoadingSetting::ChangeScene();
+  m_Harness.Step();
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Loading");
+  EXPECT_TRUE(LoadingSetting::s_SceneName.empty());
+}
+
+TEST_F(LoadingSettingTest, StoryIndexStaysUntilCleared) {
+  EXPECT_EQ(LoadingSetting::s_PlayStoryIndex, -1);
+  LoadingSetting::SetStoryIndex(2);
+  LoadingSetting::ChangeSceneBySceneName("Room");
+  m_Harness.Step();
+  LoadingSetting::ChangeScene();  // the story scene going on to the target asked for before
+  m_Harness.Step();
+  EXPECT_EQ(LoadingSetting::s_PlayStoryIndex, 2);
+  EXPECT_EQ(LoadingSetting::s_SceneName, "Room");
+  LoadingSetting::ClearStoryIndex();
+  EXPECT_EQ(LoadingSetting::s_PlayStoryIndex, -1);
+}
+
+}  // namespace
+}  // namespace zantho
