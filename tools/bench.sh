@@ -16,7 +16,7 @@ done
 
 # label | benchmark program | benchmark name | peer mode | file the benchmark generates
 comparisons=(
-  "sheet parse vs csv|bench_data|BM_ParseSpreadSheet|csv|bench-data/sheet.tsv"
+  "sheet parse and free vs csv|bench_data|BM_ParseSpreadSheetAndFree|csv|bench-data/sheet.tsv"
   "player record save+load vs json|bench_progress|BM_PlayerRecordSaveLoad|json|bench-data/player-record.json"
 )
 echo "== ours vs peers"
