@@ -10,6 +10,7 @@
 #include "platform/widgets/LocalizationTable.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 
 namespace zantho {
@@ -18,6 +19,16 @@ namespace {
 class ShippedTablesTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::Resources::SetRoot(ZANTHO_SHIPPED_RESOURCES); }
+  // Every key a table names must have its text, or the player would read the key.
+  static void ExpectText(std::string_view key) {
+    static const std::optional<platform::LocalizationTable> table = [] {
+      std::string error;
+      const auto text = platform::Resources::LoadText("Localization");
+      return text ? platform::LocalizationTable::FromCsv(*text, error) : std::nullopt;
+    }();
+    ASSERT_TRUE(table.has_value());
+    EXPECT_TRUE(table->HasKey(key)) << "no text for " << key;
+  }
   void TearDown() override {
     EXPECT_EQ(m_Log.Count(platform::LogLevel::Warning) + m_Log.Count(platform::LogLevel::Error), 0);
   }
@@ -39,6 +50,9 @@ TEST_F(ShippedTablesTest, TemplatesListTheSixKindsInIndexOrder) {
     EXPECT_EQ(role.Old, i < 2 ? 1 : 0) << kind.PrefabName;
     EXPECT_EQ(role.Young, i >= 4 ? 1 : 0) << kind.PrefabName;
     EXPECT_GT(kind.m_DialogStrings.size(), 1u) << kind.PrefabName;
+    ExpectText(kind.CustomerDisplayName);
+    ExpectText(kind.Description);
+    for (const std::string& remark : kind.m_DialogStrings) ExpectText(remark);
   }
 }
 
@@ -46,11 +60,6 @@ TEST_F(ShippedTablesTest, EverySkillIsInTheTableAndUsableWithinASession) {
   ZanthoSkillTable table;
   ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting(table));
   EXPECT_EQ(table.size(), EnumCount<ZanthoSkill>());
-  const auto texts = platform::Resources::LoadText("Localization");
-  ASSERT_TRUE(texts);
-  std::string error;
-  const auto localization = platform::LocalizationTable::FromCsv(*texts, error);
-  ASSERT_TRUE(localization) << error;
   for (const auto& entry : EnumNames<ZanthoSkill>::s_Entries) {
     const auto found = table.find(entry.m_Name);
     ASSERT_NE(found, table.end()) << entry.m_Name;
@@ -65,8 +74,8 @@ TEST_F(ShippedTablesTest, EverySkillIsInTheTableAndUsableWithinASession) {
       needed += skill.Conditions.at(std::string(kind));
     }
     EXPECT_GT(needed, 0) << skill.SkillKey << " costs nothing";
-    EXPECT_TRUE(localization->HasKey(skill.DisplayName)) << skill.DisplayName;
-    EXPECT_TRUE(localization->HasKey(skill.Description)) << skill.Description;
+    ExpectText(skill.DisplayName);
+    ExpectText(skill.Description);
   }
 }
 
@@ -79,6 +88,8 @@ TEST_F(ShippedTablesTest, StudyItemsCoverEveryAttribute) {
   for (const ZanthoStudySetting& item : list) {
     EXPECT_TRUE(keys.insert(item.StudyKey).second) << item.StudyKey;
     EXPECT_GT(item.Price, 0) << item.StudyKey;
+    ExpectText(item.DisplayName);
+    ExpectText(item.Description);
     int gain = 0;
     for (int i = 0; i < CONST_PlayerAttributeCount; ++i) {
       EXPECT_GE(item.Data[i], 0) << item.StudyKey;
