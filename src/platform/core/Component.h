@@ -74,3 +74,6 @@ class Component : public Object {
 };
 
 }  // namespace platform
+
+// Components are used with their objects; the templates in Fields.h need GameObject whole.
+#include "platform/core/GameObject.h"

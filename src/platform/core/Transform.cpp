@@ -81,7 +81,10 @@ glm::vec3 Transform::TransformVector(const glm::vec3& local) const {
 }
 
 void Transform::LookAt(const glm::vec3& point, const glm::vec3& up) {
-  SetRotation(LookRotation(point - Position(), up));
+  const glm::vec3 direction = point - Position();
+  // Looking at its own position gives no direction: keep the rotation.
+  if (glm::dot(direction, direction) < 1e-12f) return;
+  SetRotation(LookRotation(direction, up));
 }
 
 void Transform::Translate(const glm::vec3& delta, Space space) {
