@@ -59,7 +59,9 @@ void OnDoubleEscapeLeaveGame::CheckQuit() {
   if (IsSecondPress()) ApplicationQuit();
 }
 
-void OnDoubleEscapeLeaveGame::Fields(platform::FieldVisitor& v) { v("m_CheckIntervalSec", m_CheckIntervalSec); }
+void OnDoubleEscapeLeaveGame::Fields(platform::FieldVisitor& v) {
+  v("m_CheckIntervalSec", m_CheckIntervalSec);
+}
 
 void OnEscapeLeaveGame::Update() {
   if (BackKeyReleased()) platform::Device::Quit();

@@ -2,11 +2,11 @@
 // Behaviours that react to the back key (released, looked at once per frame): a single
 // press with a lock-out, a double press, and leaving the game.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
 #include "ui/CountDownTimer.h"
+
+#include <vector>
 
 namespace zantho {
 

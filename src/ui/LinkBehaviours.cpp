@@ -1,9 +1,9 @@
 #include "ui/LinkBehaviours.h"
 
-#include <algorithm>
-
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
+
+#include <algorithm>
 
 namespace zantho {
 
@@ -17,7 +17,8 @@ void OnClickOpenBrower::Methods(platform::MethodList& m) {
   m("OpenBrower", [this] { OpenBrower(); });
   m("OpenBrowerNewTab", [this] { OpenBrowerNewTab(); });
   m("OpenBrowerAtSelf", [this] { OpenBrowerAtSelf(); });
-  m("OpenBrowerWithSpecifiedTabName", [this](std::string_view name) { OpenBrowerWithSpecifiedTabName(name); });
+  m("OpenBrowerWithSpecifiedTabName",
+    [this](std::string_view name) { OpenBrowerWithSpecifiedTabName(name); });
   m("RefreshBrower", [this] { RefreshBrower(); });
 }
 
@@ -38,6 +39,8 @@ void ClickOpenFacebookApp::Click() {
 
 void ClickOpenFacebookApp::Fields(platform::FieldVisitor& v) { v("m_PageID", m_PageID); }
 
-void ClickOpenFacebookApp::Methods(platform::MethodList& m) { m("Click", [this] { Click(); }); }
+void ClickOpenFacebookApp::Methods(platform::MethodList& m) {
+  m("Click", [this] { Click(); });
+}
 
 }  // namespace zantho

@@ -2,10 +2,10 @@
 // Controls that open a web page (or a store page) and the maker's Facebook page. The
 // addresses come from the scene; the device's handler opens them.
 
+#include "platform/core/Behaviour.h"
+
 #include <string>
 #include <string_view>
-
-#include "platform/core/Behaviour.h"
 
 namespace zantho {
 

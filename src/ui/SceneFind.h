@@ -2,11 +2,11 @@
 // Lookups below a scene object by child path ("Background/ContentInput") that log what
 // is missing, for the scene controllers that find their objects when they start.
 
-#include <string>
-#include <string_view>
-
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
+
+#include <string>
+#include <string_view>
 
 namespace zantho {
 
@@ -27,7 +27,8 @@ class SceneFind {
       return nullptr;
     }
     T* component = object->GetComponent<T>();
-    if (component == nullptr) platform::Log::Error("ComponentFind() null == component _Name=" + std::string(path));
+    if (component == nullptr)
+      platform::Log::Error("ComponentFind() null == component _Name=" + std::string(path));
     return component;
   }
 };

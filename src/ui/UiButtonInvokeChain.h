@@ -3,10 +3,10 @@
 // button when it opens and pops it when it closes. It lives for the whole run and is
 // shared by all scenes.
 
+#include "platform/core/Object.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "platform/core/Object.h"
 
 namespace platform {
 class Button;

@@ -2,13 +2,13 @@
 // Indexes the labels and sprites under a scene object by their objects' names, so
 // panels find their widgets by name. Only objects active at indexing time count.
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Object.h"
 
 namespace platform {
 class Label;

@@ -4,6 +4,8 @@
 
 namespace zantho {
 
-void UiInfrastructure::SetUiLocalization(std::string_view language) { platform::Localization::SetLanguage(language); }
+void UiInfrastructure::SetUiLocalization(std::string_view language) {
+  platform::Localization::SetLanguage(language);
+}
 
 }  // namespace zantho

@@ -3,10 +3,10 @@
 // button, and indexes its labels and sprites. The game's panel behaviours derive from
 // PanelHelper and extend SetupStructure.
 
-#include <string>
-
 #include "platform/core/Behaviour.h"
 #include "ui/UiCollector.h"
+
+#include <string>
 
 namespace platform {
 class Button;

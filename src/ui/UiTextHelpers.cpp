@@ -29,12 +29,15 @@ void UiSetLocalization::SetLanguage() { UiInfrastructure::SetUiLocalization(m_La
 
 void UiSetLocalization::Fields(platform::FieldVisitor& v) { v("m_LanguageKey", m_LanguageKey); }
 
-void UiSetLocalization::Methods(platform::MethodList& m) { m("SetLanguage", [this] { SetLanguage(); }); }
+void UiSetLocalization::Methods(platform::MethodList& m) {
+  m("SetLanguage", [this] { SetLanguage(); });
+}
 
 void ClipboardUtility::CopyToClipboard(std::string_view text) {
   const std::string& platformName = Device::PlatformName();
   if (platformName == "iOS") return;
-  if (platformName == "Android" || platformName == "Windows" || platformName == "Linux" || platformName.empty()) {
+  if (platformName == "Android" || platformName == "Windows" || platformName == "Linux" ||
+      platformName.empty()) {
     Device::SetClipboard(std::string(text));
     return;
   }

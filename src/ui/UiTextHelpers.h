@@ -2,11 +2,11 @@
 // Small text behaviours: a label filled from a packaged text, a control that sets the
 // interface language, and copying text to and from the clipboard.
 
-#include <string>
-#include <string_view>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+
+#include <string>
+#include <string_view>
 
 namespace platform {
 class Label;

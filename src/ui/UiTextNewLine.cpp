@@ -1,10 +1,10 @@
 #include "ui/UiTextNewLine.h"
 
-#include <cmath>
-
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Utf8.h"
+
+#include <cmath>
 
 namespace zantho {
 namespace {
@@ -31,8 +31,8 @@ std::string UiTextNewLine::InsertNewLine(const platform::Label& label, std::stri
 }
 
 std::string UiTextNewLine::InsertLastNewLine(const platform::Label& label, std::string text) {
-  return InsertLastNewLine(label.Width(), platform::MeasureTextWidth(text, label.FontSize()), label.FontSize(),
-                           std::move(text));
+  return InsertLastNewLine(label.Width(), platform::MeasureTextWidth(text, label.FontSize()),
+                           label.FontSize(), std::move(text));
 }
 
 std::string UiTextNewLine::InsertNewLine(float width, float printedWidth, std::string text) {
@@ -52,7 +52,8 @@ std::string UiTextNewLine::InsertNewLine(float width, float printedWidth, std::s
   return text;
 }
 
-std::string UiTextNewLine::InsertLastNewLine(float width, float printedWidth, int fontSize, std::string text) {
+std::string UiTextNewLine::InsertLastNewLine(float width, float printedWidth, int fontSize,
+                                             std::string text) {
   const int lines = ShortLastLineCount(width, printedWidth);
   if (lines == 0 || fontSize <= 0) return text;
   const float rest = printedWidth - static_cast<float>(lines) * width;

@@ -4,12 +4,12 @@
 // both and shows its disabled colour. Handlers come from the scene file ("onClick"
 // bindings: a target object's named method) and from code (Clicked(), Pressed()).
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/Color.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HandlerList.h"
+
+#include <vector>
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 enum class TweenCurve { Linear, EaseIn, EaseOut, EaseInOut, BounceIn, BounceOut };
-inline constexpr std::array<std::string_view, 6> CONST_TweenCurveNames{"Linear",  "EaseIn",   "EaseOut",
+inline constexpr std::array<std::string_view, 6> CONST_TweenCurveNames{"Linear",    "EaseIn",   "EaseOut",
                                                                        "EaseInOut", "BounceIn", "BounceOut"};
 
 // Once: plays 0 to 1 and stops. Loop: starts over at 0. PingPong: back and forth.

@@ -1,16 +1,15 @@
 #include "platform/widgets/Grid.h"
 
+#include "platform/time/GameClock.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
-
-#include "platform/time/GameClock.h"
 
 namespace platform {
 namespace {
 
-constexpr float CONST_GlideRate = 13.0f;       // share of the way per second, as a spring
+constexpr float CONST_GlideRate = 13.0f;  // share of the way per second, as a spring
 constexpr float CONST_GlideSnapDistance = 0.01f;
 
 }  // namespace
@@ -85,6 +84,8 @@ void Grid::Fields(FieldVisitor& v) {
   v("m_Pivot", m_Pivot);
 }
 
-void Grid::Methods(MethodList& m) { m("Reposition", [this] { Reposition(); }); }
+void Grid::Methods(MethodList& m) {
+  m("Reposition", [this] { Reposition(); });
+}
 
 }  // namespace platform

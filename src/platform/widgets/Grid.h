@@ -3,13 +3,12 @@
 // column) and onto the next after `MaxPerLine` cells. With AnimateSmoothly the
 // children glide to their cells instead of jumping.
 
-#include <vector>
-
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Widget.h"
+
+#include <glm/vec3.hpp>
+#include <vector>
 
 namespace platform {
 

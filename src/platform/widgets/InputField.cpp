@@ -1,6 +1,7 @@
 #include "platform/widgets/InputField.h"
 
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Notify.h"
 #include "platform/widgets/Utf8.h"
 
 namespace platform {
@@ -12,18 +13,10 @@ void InputField::SetValue(std::string value) {
   if (value == m_Value) return;
   m_Value = std::move(value);
   ShowValue();
-  Notify(m_OnChange, m_Changed);
+  NotifyAsCurrent(s_Current, this, m_OnChange, m_Changed);
 }
 
-void InputField::Submit() { Notify(m_OnSubmit, m_Submitted); }
-
-void InputField::Notify(std::vector<Binding>& bindings, HandlerList<>& handlers) {
-  InputField* previous = s_Current;
-  s_Current = this;
-  InvokeBindings(bindings);
-  handlers();
-  s_Current = previous;
-}
+void InputField::Submit() { NotifyAsCurrent(s_Current, this, m_OnSubmit, m_Submitted); }
 
 void InputField::ShowValue() {
   if (Label* label = m_Label.Get()) label->SetText(m_Value.empty() ? m_DefaultText : m_Value);
@@ -43,6 +36,8 @@ void InputField::Fields(FieldVisitor& v) {
   v("onSubmit", m_OnSubmit);
 }
 
-void InputField::Methods(MethodList& m) { m("Submit", [this] { Submit(); }); }
+void InputField::Methods(MethodList& m) {
+  m("Submit", [this] { Submit(); });
+}
 
 }  // namespace platform

@@ -3,11 +3,11 @@
 // the character limit. Change handlers run when the value changes, submit handlers
 // when the player confirms it.
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -35,7 +35,6 @@ class InputField : public Behaviour {
 
  private:
   void ShowValue();
-  void Notify(std::vector<Binding>& bindings, HandlerList<>& handlers);
 
   std::string m_Value;
   int m_CharacterLimit = 0;  // 0: no limit

@@ -4,17 +4,17 @@
 // ResizeHeight wraps at the width and takes the height of the text, ResizeFreely
 // does not wrap and takes the printed size.
 
-#include <string>
-#include <vector>
-
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Widget.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 
 enum class LabelOverflow { ClampContent, ResizeHeight, ResizeFreely };
 inline constexpr std::array<std::string_view, 3> CONST_LabelOverflowNames{"ClampContent", "ResizeHeight",
-                                                                           "ResizeFreely"};
+                                                                          "ResizeFreely"};
 template <>
 struct FieldCodec<LabelOverflow> : NamedEnumCodec<LabelOverflow, CONST_LabelOverflowNames> {};
 

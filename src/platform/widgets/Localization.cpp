@@ -1,11 +1,11 @@
 #include "platform/widgets/Localization.h"
 
-#include <memory>
-#include <set>
-
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+
+#include <memory>
+#include <set>
 
 namespace platform {
 namespace {

@@ -2,11 +2,11 @@
 // The localisation table the game shows its texts from: text by key in the current
 // language. The language is kept in the key-value store under "Language".
 
-#include <string>
-#include <string_view>
-
 #include "platform/core/HandlerList.h"
 #include "platform/widgets/LocalizationTable.h"
+
+#include <string>
+#include <string_view>
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 // whenever the language (or the table) changes. Without a key the label's own text
 // at creation is taken as the key.
 
-#include <string>
-
 #include "platform/core/Behaviour.h"
+
+#include <string>
 
 namespace platform {
 

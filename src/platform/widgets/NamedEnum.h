@@ -3,12 +3,12 @@
 // a number is read as well. Specialise for an enumeration with its names table:
 //   template <> struct FieldCodec<Pivot> : NamedEnumCodec<Pivot, CONST_PivotNames> {};
 
+#include "platform/core/Fields.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-#include "platform/core/Fields.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // A group of widgets drawn together: its alpha fades all of them, its depth orders it
 // among panels, and an optional clip rectangle (scroll views) hides what lies outside.
 
-#include <glm/vec2.hpp>
-
 #include "platform/widgets/UiRect.h"
+
+#include <glm/vec2.hpp>
 
 namespace platform {
 

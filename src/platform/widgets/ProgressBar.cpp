@@ -1,9 +1,10 @@
 #include "platform/widgets/ProgressBar.h"
 
+#include "platform/widgets/Notify.h"
+#include "platform/widgets/Sprite.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/widgets/Sprite.h"
 
 namespace platform {
 
@@ -29,18 +30,13 @@ void ProgressBar::SetNumberOfSteps(int steps) {
   SetValue(m_Value);
 }
 
-void ProgressBar::NotifyChanged() {
-  ProgressBar* previous = s_Current;
-  s_Current = this;
-  InvokeBindings(m_OnChange);
-  m_Changed();
-  s_Current = previous;
-}
+void ProgressBar::NotifyChanged() { NotifyAsCurrent(s_Current, this, m_OnChange, m_Changed); }
 
 void ProgressBar::UpdateVisuals() {
   Widget* foreground = Foreground();
   if (foreground == nullptr) return;
-  if (auto* sprite = dynamic_cast<Sprite*>(foreground); sprite != nullptr && sprite->Type() == SpriteType::Filled) {
+  if (auto* sprite = dynamic_cast<Sprite*>(foreground);
+      sprite != nullptr && sprite->Type() == SpriteType::Filled) {
     sprite->SetFillAmount(m_Value);
   } else {
     foreground->SetWidth(m_ForegroundWidth * m_Value);

@@ -4,10 +4,10 @@
 // the value snaps to evenly spaced steps (three steps: 0, 0.5, 1). Change handlers run
 // when the value changes, and once when the bar starts, for its starting value.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
+
+#include <vector>
 
 namespace platform {
 

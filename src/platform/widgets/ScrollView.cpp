@@ -1,11 +1,11 @@
 #include "platform/widgets/ScrollView.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/WidgetBounds.h"
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 // How far the content must move along one axis so that it covers the clip (or, when it
 // is smaller, so that it starts at the clip's top or left edge).
 float Constrain(float contentMin, float contentMax, float clipMin, float clipMax, bool startAtMax) {
-  if (contentMax - contentMin < clipMax - clipMin) return startAtMax ? clipMax - contentMax : clipMin - contentMin;
+  if (contentMax - contentMin < clipMax - clipMin)
+    return startAtMax ? clipMax - contentMax : clipMin - contentMin;
   if (contentMin > clipMin) return clipMin - contentMin;
   if (contentMax < clipMax) return clipMax - contentMax;
   return 0.0f;
@@ -116,7 +117,8 @@ void ScrollView::Start() {
     const ScrollBar* horizontal = m_HorizontalScrollBar.Get();
     const ScrollBar* vertical = m_VerticalScrollBar.Get();
     m_UpdatingBars = true;
-    SetDragAmount(horizontal != nullptr ? horizontal->Value() : 0.0f, vertical != nullptr ? vertical->Value() : 0.0f);
+    SetDragAmount(horizontal != nullptr ? horizontal->Value() : 0.0f,
+                  vertical != nullptr ? vertical->Value() : 0.0f);
     m_UpdatingBars = false;
   };
   if (ScrollBar* bar = m_HorizontalScrollBar.Get()) bar->Changed().Add(*this, follow);

@@ -4,11 +4,11 @@
 // while the content slides. Content that fits inside the clip does not move (unless
 // DisableDragIfFits is off); the bars show the position and the visible share.
 
-#include <glm/vec2.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "platform/widgets/NamedEnum.h"
 #include "platform/widgets/Widget.h"
+
+#include <glm/vec2.hpp>
 
 namespace platform {
 
@@ -17,7 +17,7 @@ class ScrollBar;
 
 enum class ScrollMovement { Horizontal, Vertical, Unrestricted };
 inline constexpr std::array<std::string_view, 3> CONST_ScrollMovementNames{"Horizontal", "Vertical",
-                                                                            "Unrestricted"};
+                                                                           "Unrestricted"};
 template <>
 struct FieldCodec<ScrollMovement> : NamedEnumCodec<ScrollMovement, CONST_ScrollMovementNames> {};
 

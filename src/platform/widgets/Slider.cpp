@@ -1,8 +1,8 @@
 #include "platform/widgets/Slider.h"
 
-#include <algorithm>
-
 #include "platform/widgets/Widget.h"
+
+#include <algorithm>
 
 namespace platform {
 

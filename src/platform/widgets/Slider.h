@@ -2,10 +2,10 @@
 // A progress bar the player drags: a press or drag at a point along the slider's own
 // widget sets the value there, and the thumb follows the value.
 
-#include <glm/vec2.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/widgets/ProgressBar.h"
+
+#include <glm/vec2.hpp>
 
 namespace platform {
 

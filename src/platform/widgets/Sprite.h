@@ -2,9 +2,9 @@
 // An image widget, by image name. Filled sprites show only a share of themselves
 // (`FillAmount`, 0 to 1), as skill buttons that fill up while they cool down.
 
-#include <string>
-
 #include "platform/widgets/Widget.h"
+
+#include <string>
 
 namespace platform {
 
@@ -14,8 +14,8 @@ template <>
 struct FieldCodec<SpriteType> : NamedEnumCodec<SpriteType, CONST_SpriteTypeNames> {};
 
 enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-inline constexpr std::array<std::string_view, 5> CONST_FillDirectionNames{"Horizontal", "Vertical", "Radial90",
-                                                                           "Radial180", "Radial360"};
+inline constexpr std::array<std::string_view, 5> CONST_FillDirectionNames{
+    "Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
 template <>
 struct FieldCodec<FillDirection> : NamedEnumCodec<FillDirection, CONST_FillDirectionNames> {};
 

@@ -1,10 +1,10 @@
 #include "platform/widgets/Table.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/core/GameObject.h"
 #include "platform/widgets/WidgetBounds.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -17,7 +17,8 @@ void Table::Reposition() {
     children.push_back(child);
     bounds.push_back(RelativeWidgetBounds(*child).value_or(UiBounds{}));
   }
-  const size_t columns = m_Columns > 0 ? static_cast<size_t>(m_Columns) : std::max<size_t>(children.size(), 1);
+  const size_t columns =
+      m_Columns > 0 ? static_cast<size_t>(m_Columns) : std::max<size_t>(children.size(), 1);
   const size_t rows = (children.size() + columns - 1) / columns;
   std::vector<float> columnWidth(columns, 0.0f);
   std::vector<float> rowHeight(rows, 0.0f);
@@ -55,6 +56,8 @@ void Table::Fields(FieldVisitor& v) {
   v("m_HideInactive", m_HideInactive);
 }
 
-void Table::Methods(MethodList& m) { m("Reposition", [this] { Reposition(); }); }
+void Table::Methods(MethodList& m) {
+  m("Reposition", [this] { Reposition(); });
+}
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #include "platform/widgets/TextLayout.h"
 
-#include <algorithm>
-
 #include "platform/widgets/ColorCodes.h"
 #include "platform/widgets/Utf8.h"
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -79,7 +79,8 @@ class Wrapper {
 
  private:
   static bool HasVisible(const std::vector<Token>& tokens, size_t begin, size_t end) {
-    return std::any_of(tokens.begin() + begin, tokens.begin() + end, [](const Token& t) { return t.visible; });
+    return std::any_of(tokens.begin() + begin, tokens.begin() + end,
+                       [](const Token& t) { return t.visible; });
   }
 
   float VisibleWidth(const std::vector<Token>& tokens, size_t begin, size_t end) {

@@ -1,8 +1,9 @@
 #include "platform/widgets/Toggle.h"
 
-#include <algorithm>
-
+#include "platform/widgets/Notify.h"
 #include "platform/widgets/Widget.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -25,13 +26,7 @@ void Toggle::Apply(bool value, bool notify) {
   if (notify) NotifyChanged();
 }
 
-void Toggle::NotifyChanged() {
-  Toggle* previous = s_Current;
-  s_Current = this;
-  InvokeBindings(m_OnChange);
-  m_Changed();
-  s_Current = previous;
-}
+void Toggle::NotifyChanged() { NotifyAsCurrent(s_Current, this, m_OnChange, m_Changed); }
 
 void Toggle::OnEnable() { s_Enabled.push_back(this); }
 

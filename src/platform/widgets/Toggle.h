@@ -4,10 +4,10 @@
 // on leaves it on. Its check widget is shown while it is on. Change handlers run when
 // the value changes, and once when the toggle starts, for its starting value.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
+
+#include <vector>
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #include "platform/widgets/Tween.h"
 
+#include "platform/time/GameClock.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/time/GameClock.h"
 
 namespace platform {
 

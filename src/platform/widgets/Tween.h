@@ -6,12 +6,12 @@
 //
 // Stepping is cheap and allocates nothing: one factor, one sample per frame.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
 #include "platform/widgets/Easing.h"
 #include "platform/widgets/NamedEnum.h"
+
+#include <vector>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/widgets/TweenTypes.h"
 
-#include <glm/common.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Maths.h"
 #include "platform/widgets/Widget.h"
+
+#include <glm/common.hpp>
 
 namespace platform {
 

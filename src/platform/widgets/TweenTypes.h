@@ -2,11 +2,11 @@
 // The tweens of the toolkit: alpha (of the widget or panel on the object), local
 // position, local scale, local rotation (Euler degrees) and widget colour.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
 #include "platform/widgets/Tween.h"
+
+#include <glm/vec3.hpp>
 
 namespace platform {
 

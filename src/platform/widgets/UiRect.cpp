@@ -1,8 +1,8 @@
 #include "platform/widgets/UiRect.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
+
+#include <algorithm>
 
 namespace platform {
 

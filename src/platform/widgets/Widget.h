@@ -2,14 +2,13 @@
 // A visible rectangle of the interface: colour, size, pivot, depth and alpha.
 // Labels, sprites and textures are widgets.
 
-#include <array>
-#include <string_view>
-
-#include <glm/vec2.hpp>
-
 #include "platform/core/Color.h"
 #include "platform/widgets/NamedEnum.h"
 #include "platform/widgets/UiRect.h"
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <string_view>
 
 namespace platform {
 

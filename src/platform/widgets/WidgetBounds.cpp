@@ -1,8 +1,8 @@
 #include "platform/widgets/WidgetBounds.h"
 
-#include <glm/common.hpp>
-
 #include "platform/core/GameObject.h"
+
+#include <glm/common.hpp>
 
 namespace platform {
 namespace {

@@ -2,9 +2,9 @@
 // The rectangle that the widgets below an object cover, in that object's local units
 // (positions and scales of the objects between are applied, rotations are not).
 
-#include <optional>
-
 #include "platform/widgets/Widget.h"
+
+#include <optional>
 
 namespace platform {
 
