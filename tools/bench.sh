@@ -23,7 +23,9 @@ echo "== ours vs peers"
 for line in "${comparisons[@]}"; do
   IFS='|' read -r label program name mode file <<<"$line"
   results="$results_dir/$program.json"
-  if [[ ! -f "$results" ]]; then
+  if ! command -v python3 >/dev/null; then
+    echo "$label: skipped, python3 is not installed"
+  elif [[ ! -f "$results" ]]; then
     echo "$label: skipped, $program has no results"
   elif [[ ! -f "$build_dir/$file" ]]; then
     echo "$label: skipped, $build_dir/$file is missing"
