@@ -2,9 +2,9 @@
 
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
-#include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "progress/RecordJsonReader.h"
 #include "progress/RecordJsonWriter.h"
 #include "progress/ZanthoPlayerData.h"
 
@@ -33,18 +33,17 @@ std::string KeepBackup(const std::string& text) {
   return "it is kept under \"PlayerDataBackup\"";
 }
 
-// The stored record parsed, or nothing when the text is not a record at all.
+// Reads the stored text into `stored`; false when it is not a record at all.
 bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
   std::string error;
-  const std::optional<platform::Json> document = platform::ParseJson(text, &error);
-  if (!document || !document->is_object()) {
-    if (document) error = std::string("the document is ") + document->type_name() + ", not an object";
+  std::vector<std::string> problems;
+  const RecordReadResult result = ReadRecordJson(text, stored, &problems, &error);
+  if (result != RecordReadResult::Read) {
+    if (result == RecordReadResult::NotAnObject) error = "the document is not an object";
     platform::Log::Error("LoadPlayerData.Load() the saved player record cannot be read (" + error + "); " +
                          KeepBackup(text) + "; starting with a new record");
     return false;
   }
-  std::vector<std::string> problems;
-  platform::FromJson(*document, stored, &problems);
   for (const std::string& member : problems) {
     platform::Log::Warning("LoadPlayerData.Load() member \"" + member +
                            "\" has the wrong type; it keeps its default");
@@ -85,10 +84,9 @@ bool LoadPlayerData::Save() {
   record.PrepareRoomItemsToArray();
   record.PreparePlayerDataAchievement();
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
-  // The last saved text's size is a close guess for this one.
-  const size_t previousSize = store.GetString(ZanthoConstant::PrefsKey_PlayerData).size();
-  store.SetString(ZanthoConstant::PrefsKey_PlayerData,
-                  WriteRecordJson(record, previousSize + previousSize / 8));
+  // Followers make up nearly all of a large record's text, about 130 bytes each.
+  const size_t expectedSize = record.m_FollowerArray.size() * 160 + 4096;
+  store.SetString(ZanthoConstant::PrefsKey_PlayerData, WriteRecordJson(record, expectedSize));
   return store.Save();
 }
 
