@@ -5,6 +5,8 @@
 #include "platform/services/Resources.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <sstream>
 
 namespace zantho {
 namespace {
@@ -73,6 +75,40 @@ TEST(ParseSpreadSheetAppendTest, AppendsToCallersListAndCountsItsRows) {
   EXPECT_EQ(rows, (SheetRows{{"kept"}}));
   EXPECT_TRUE(SpreadSheetLoader::ParseSpreadSheet("x\ty", rows, false, header));
   EXPECT_EQ(rows, (SheetRows{{"kept"}, {"x", "y"}}));
+}
+
+// The rules written the slow, obvious way: replace "\r\n", split at "\n" dropping empty
+// pieces, split each at tabs keeping empty pieces.
+SheetRows ReferenceParse(std::string text) {
+  for (size_t pos = 0; (pos = text.find("\r\n", pos)) != std::string::npos;) text.replace(pos, 2, "\n");
+  SheetRows rows;
+  std::string line;
+  std::istringstream lines(text);
+  while (std::getline(lines, line, '\n')) {
+    if (line.empty()) continue;
+    SheetRow& row = rows.emplace_back();
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+      row.push_back(line.substr(start, tab - start));
+    }
+    row.push_back(line.substr(start));
+  }
+  return rows;
+}
+
+// Random texts over the bytes that matter (and their neighbours with the top bit set, which
+// a word-at-a-time search could mistake for tabs), at every length around word boundaries.
+TEST(ParseSpreadSheetAgreementTest, MatchesTheReferenceOnRandomTexts) {
+  static constexpr char kAlphabet[] = {'a', '\t', '\t', '\r', '\n', '\x89', '\x08', '\x0a', '\xff', '\0'};
+  std::mt19937 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(random() % 70, 'a');
+    for (char& c : text) c = kAlphabet[random() % sizeof kAlphabet];
+    SheetRows rows;
+    SheetRow header;
+    SpreadSheetLoader::ParseSpreadSheet(text, rows, false, header);
+    ASSERT_EQ(rows, ReferenceParse(text)) << "round " << round;
+  }
 }
 
 class ResourceLoadSpreadSheetTest : public ::testing::Test {
