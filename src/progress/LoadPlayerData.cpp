@@ -33,6 +33,8 @@ std::string KeepBackup(const std::string& text) {
   return "it is kept under \"PlayerDataBackup\"";
 }
 
+bool HasEqualArrays(const DictionarySaver& store) { return store.Keys.size() == store.Values.size(); }
+
 // Reads the stored text into `stored`; false when it is not a record at all.
 bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
   std::string error;
@@ -48,7 +50,10 @@ bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
     platform::Log::Warning("LoadPlayerData.Load() member \"" + member +
                            "\" has the wrong type; it keeps its default");
   }
-  if (!problems.empty()) {
+  // A counter store of unequal arrays loads empty, and the next save would write it so.
+  const bool lopsided =
+      !HasEqualArrays(stored.m_FollowerMaxLevel) || !HasEqualArrays(stored.m_PlayerDataAchievement);
+  if (!problems.empty() || lopsided) {
     platform::Log::Warning("LoadPlayerData.Load() the saved record as it was: " + KeepBackup(text));
   }
   return true;

@@ -345,6 +345,8 @@ TEST_F(SaveLoadTest, CounterStoreOfUnequalArraysLoadsEmptyAndTheRestLoads) {
   EXPECT_TRUE(Record().m_PlayerDataAchievement.Dict().empty());
   EXPECT_EQ(Record().m_FollowerMaxLevel.GetInt("OldMan"), 4);
   EXPECT_TRUE(log.Contains("this.Keys.Length != this.Values.Length"));
+  EXPECT_NE(KeyValueStore::Current().GetString("PlayerDataBackup").find("\"ConsultVictoryTimes\""),
+            std::string::npos);
 }
 
 // The store file as another program sees it.
