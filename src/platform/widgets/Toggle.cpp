@@ -8,7 +8,7 @@
 namespace platform {
 
 Toggle* Toggle::s_Current = nullptr;
-std::vector<Toggle*> Toggle::s_Enabled;
+std::vector<Weak<Toggle>> Toggle::s_Enabled;
 
 void Toggle::SetValue(bool value) { Apply(value, true); }
 
@@ -18,9 +18,9 @@ void Toggle::Apply(bool value, bool notify) {
   if (Widget* check = m_ActiveSprite.Get()) check->SetAlpha(value ? 1.0f : 0.0f);
   if (value && m_Group != 0) {
     // Copied: a change handler may enable or disable toggles.
-    const std::vector<Toggle*> others = s_Enabled;
-    for (Toggle* other : others) {
-      if (other != this && other->m_Group == m_Group) other->Apply(false, notify);
+    const std::vector<Weak<Toggle>> others = s_Enabled;
+    for (const Weak<Toggle>& other : others) {
+      if (other && other != this && other->m_Group == m_Group) other->Apply(false, notify);
     }
   }
   if (notify) NotifyChanged();
@@ -28,9 +28,11 @@ void Toggle::Apply(bool value, bool notify) {
 
 void Toggle::NotifyChanged() { NotifyAsCurrent(s_Current, this, m_OnChange, m_Changed); }
 
-void Toggle::OnEnable() { s_Enabled.push_back(this); }
+void Toggle::OnEnable() { s_Enabled.emplace_back(this); }
 
-void Toggle::OnDisable() { std::erase(s_Enabled, this); }
+void Toggle::OnDisable() {
+  std::erase_if(s_Enabled, [this](const Weak<Toggle>& toggle) { return !toggle || toggle == this; });
+}
 
 void Toggle::Start() {
   if (Widget* check = m_ActiveSprite.Get()) check->SetAlpha(m_Value ? 1.0f : 0.0f);

@@ -42,7 +42,7 @@ class Toggle : public Behaviour {
   HandlerList<> m_Changed;
 
   static Toggle* s_Current;
-  static std::vector<Toggle*> s_Enabled;  // enabled toggles, for their groups
+  static std::vector<Weak<Toggle>> s_Enabled;  // enabled toggles, for their groups
 };
 
 }  // namespace platform

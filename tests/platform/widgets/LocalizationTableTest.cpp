@@ -1,8 +1,7 @@
+#include "platform/services/Log.h"
 #include "platform/widgets/LocalizationTable.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/services/Log.h"
 
 namespace platform {
 namespace {
@@ -29,7 +28,8 @@ TEST(LocalizationTableTest, ReadsQuotedTextsAndLineBreakEscapes) {
 }
 
 TEST(LocalizationTableTest, MissingKeysColumnsAndLanguagesFindNothing) {
-  const auto table = Load(std::string("\xEF\xBB\xBF") + std::string(CONST_Header) + "Short,only english\n,ignored\n");
+  const auto table =
+      Load(std::string("\xEF\xBB\xBF") + std::string(CONST_Header) + "Short,only english\n,ignored\n");
   EXPECT_EQ(table.Languages(),
             (std::vector<std::string>{"English", "TraditionalChinese", "TraditionalChineseNetizen"}));
   EXPECT_EQ(*table.Find("Short", "English"), "only english");

@@ -1,9 +1,8 @@
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 #include "platform/widgets/Localization.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/services/KeyValueStore.h"
-#include "platform/services/Log.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "platform/widgets/ColorCodes.h"
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Utf8.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -19,7 +19,7 @@ TEST(ColorCodesTest, StripsOnlyWellFormedCodes) {
 
 TEST(ColorCodesTest, RunsFollowANestedColourStack) {
   const auto runs = SplitColorRuns("a[FF0000]b[00FF00]c[-]d[-]e[-]f");
-  const std::vector<ColorRun> expected{{"a", std::nullopt}, {"b", 0xFF0000u}, {"c", 0x00FF00u},
+  const std::vector<ColorRun> expected{{"a", std::nullopt}, {"b", 0xFF0000u},    {"c", 0x00FF00u},
                                        {"d", 0xFF0000u},    {"e", std::nullopt}, {"f", std::nullopt}};
   EXPECT_EQ(runs, expected);
 }
