@@ -1,0 +1,79 @@
+// Runs the game binary as a player's shell would.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int exitCode;
+  std::string output;
+};
+
+RunResult RunGame(const std::string& arguments) {
+  const std::string command = std::string(ZANTHO_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  std::string output;
+  std::array<char, 512> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class GameBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_DataDir = std::filesystem::temp_directory_path() / ("zantho-app-" + std::to_string(::getpid()));
+  }
+  void TearDown() override { std::filesystem::remove_all(m_DataDir); }
+  std::string DataDir() const { return "--data-dir " + m_DataDir.string(); }
+  std::filesystem::path m_DataDir;
+};
+
+TEST_F(GameBinaryTest, DemoSceneRunsItsFramesAndSavesTheStore) {
+  const RunResult result = RunGame("--headless --scene Demo --frames 120 " + DataDir());
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(CountOf(result.output, "scene: Demo\n"), 1) << result.output;
+  EXPECT_EQ(CountOf(result.output, "running headless"), 0);
+  EXPECT_EQ(CountOf(result.output, "[warning]") + CountOf(result.output, "[error]"), 0) << result.output;
+  EXPECT_TRUE(std::filesystem::exists(m_DataDir / "prefs.sqlite3"));
+}
+
+TEST_F(GameBinaryTest, WithoutASceneItOpensTheEntrySceneAndSaysItRunsHeadless) {
+  const RunResult result = RunGame("--frames 2 " + DataDir());
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(CountOf(result.output, "scene: Entry\n"), 1) << result.output;
+  EXPECT_EQ(CountOf(result.output, "no window backend in this build: running headless"), 1);
+}
+
+TEST_F(GameBinaryTest, BadArgumentsAndMissingScenesFail) {
+  const RunResult missing = RunGame("--headless --scene NoSuchScene --frames 1 " + DataDir());
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(CountOf(missing.output, "LoadScene() cannot open the scene NoSuchScene"), 1) << missing.output;
+  EXPECT_NE(RunGame("--log-level loud " + DataDir()).exitCode, 0);
+  EXPECT_NE(RunGame("--frames -3 " + DataDir()).exitCode, 0);
+  const RunResult help = RunGame("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.output.find("--scene"), std::string::npos);
+}
+
+TEST_F(GameBinaryTest, LogLevelHidesLowerLines) {
+  const RunResult result = RunGame("--headless --scene Demo --frames 1 --log-level warning " + DataDir());
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(CountOf(result.output, "scene: Demo"), 0) << result.output;
+}
+
+}  // namespace
