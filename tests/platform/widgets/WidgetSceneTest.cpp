@@ -1,6 +1,7 @@
 // The toolkit's widgets as a scene file builds them, driven through the headless harness.
 
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/SceneFile.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
@@ -235,6 +236,29 @@ TEST_F(WidgetSceneTest, ScrollViewDragsOnlyContentLargerThanItsClip) {
   EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
   bar->SetValue(0.5f);  // the bar scrolls the view
   EXPECT_EQ(PositionOf("UIRoot/List"), glm::vec3(0, 45, 0));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(WidgetSceneTest, CopiesAndWrittenFilesKeepEveryField) {
+  GameObject& copy = GameObject::Instantiate(*m_Harness.Find("UIRoot/Window"), m_Harness.Find("UIRoot"));
+  auto* sprite = copy.GetComponent<Sprite>();
+  auto* title = copy.Find("Title")->GetComponent<Label>();
+  EXPECT_EQ(sprite->GetPivot(), Pivot::TopLeft);
+  EXPECT_EQ(sprite->SpriteName(), "Frame");
+  EXPECT_EQ(title->Overflow(), LabelOverflow::ResizeHeight);
+  EXPECT_EQ(title->Layout().lines.size(), 2u);
+
+  const Json written = SceneFile::Write({m_Harness.Find("UIRoot/Window"), m_Harness.Find("UIRoot/Spend")});
+  const std::string text = written.dump();
+  for (const char* expected : {"\"m_Pivot\":\"TopLeft\"", "\"m_Overflow\":\"ResizeHeight\"", "\"m_Type\":\"Filled\"",
+                               "\"m_NumberOfSteps\":3", "\"m_Foreground\":\"Spend/Fill\""}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+  }
 }
 
 }  // namespace
