@@ -1,6 +1,7 @@
 #include "progress/RecordJsonWriter.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace zantho {
 
@@ -37,8 +38,17 @@ void RecordJsonWriter::WriteInteger(int64_t value) {
 }
 
 void RecordJsonWriter::Write(float value) {
-  // The shared serialiser's number form (shortest digits, "x.0" for whole numbers, null for NaN).
-  m_Out += platform::Json(platform::FloatForJson(value)).dump();
+  // The shared serialiser's number form: the float's shortest digits, "x.0" for whole
+  // numbers, null for NaN and infinities. Its own number formatter is called directly,
+  // which spares a document value and a string per number.
+  const double number = platform::FloatForJson(value);
+  if (!std::isfinite(number)) {
+    m_Out += "null";
+    return;
+  }
+  char buffer[64];
+  const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, number);
+  m_Out.append(buffer, static_cast<size_t>(end - buffer));
 }
 
 void RecordJsonWriter::Write(const std::string& value) {
