@@ -36,7 +36,8 @@ class Tween : public Behaviour {
   // Shows the tween at `factor` (0 is From, 1 is To) without changing its state.
   void Sample(float factor);
 
-  bool IsRunning() const { return IsActiveAndEnabled(); }
+  // Enabled: playing, or paused with its object inactive.
+  bool IsRunning() const { return Enabled(); }
   bool IsForward() const { return m_Direction > 0; }
   float Factor() const { return m_Factor; }
   float Duration() const { return m_Duration; }
