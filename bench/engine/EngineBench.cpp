@@ -1,10 +1,6 @@
 // Targets: one frame of 1,000 active behaviours (and of 200 running tweens) within
 // 0.5 ms; opening a scene file of 2,000 objects within 20 ms.
 
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
@@ -17,6 +13,9 @@
 #include "platform/widgets/TweenTypes.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -58,11 +57,13 @@ std::string LargeSceneText() {
   std::string text = R"({"objects": [)";
   for (int panel = 0; panel < 100; ++panel) {
     if (panel > 0) text += ",";
-    text += R"({"name": "Panel)" + std::to_string(panel) + R"(", "position": [0, )" + std::to_string(panel) +
-            R"(, 0], "components": [{"type": "Animator", "m_States": [{"Name": "Idle", "Length": 2}]}], "children": [)";
+    text +=
+        R"({"name": "Panel)" + std::to_string(panel) + R"(", "position": [0, )" + std::to_string(panel) +
+        R"(, 0], "components": [{"type": "Animator", "m_States": [{"Name": "Idle", "Length": 2}]}], "children": [)";
     for (int item = 0; item < 19; ++item) {
       if (item > 0) text += ",";
-      text += R"({"name": "Item)" + std::to_string(item) + R"(", "position": [1.5, 2.5, 0], "scale": [2, 2, 2],)" +
+      text += R"({"name": "Item)" + std::to_string(item) +
+              R"(", "position": [1.5, 2.5, 0], "scale": [2, 2, 2],)" +
               R"( "components": [{"type": "Label", "m_Text": "Room.Title", "m_FontSize": 24},)" +
               R"( {"type": "BoxCollider", "m_Size": [4, 1, 0]}]})";
     }

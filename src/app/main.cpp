@@ -1,12 +1,6 @@
 // The game: parses the command line, opens the saved store and the first scene, and
 // runs the frame loop until the frame limit or a quit.
 
-#include <CLI/CLI.hpp>
-
-#include <cstdint>
-#include <optional>
-#include <string>
-
 #include "app/ComponentTypes.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -17,6 +11,11 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/time/FrameLoop.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace {
 

@@ -10,7 +10,9 @@ void LoadingSetting::ChangeSceneBySceneName(std::string_view name) {
   ChangeScene();
 }
 
-void LoadingSetting::ChangeScene() { platform::SceneManager::LoadScene(CONST_SceneLoading, platform::LoadSceneMode::Single); }
+void LoadingSetting::ChangeScene() {
+  platform::SceneManager::LoadScene(CONST_SceneLoading, platform::LoadSceneMode::Single);
+}
 
 void LoadingSetting::Reset() {
   s_SceneName.clear();

@@ -1,10 +1,9 @@
 #include "ui/CameraAnimation.h"
 
-#include <algorithm>
-
-#include <glm/geometric.hpp>
-
 #include "platform/time/GameClock.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace zantho {
 
@@ -36,7 +35,9 @@ glm::vec3 CameraAnimation::GoalPosition() const {
   return m_Target->GetTransform().TransformPoint(m_PosVectorFromTarget + m_LookAtShift);
 }
 
-glm::vec3 CameraAnimation::GoalLookPoint() const { return m_Target->GetTransform().TransformPoint(m_LookAtShift); }
+glm::vec3 CameraAnimation::GoalLookPoint() const {
+  return m_Target->GetTransform().TransformPoint(m_LookAtShift);
+}
 
 void CameraAnimation::JumpToGoal() {
   GetTransform().SetPosition(GoalPosition());

@@ -2,10 +2,10 @@
 // The soapbox camera's move towards a passer-by and back: it eases towards a pose in
 // the target's axes, slowing as it nears, and snaps home at once.
 
+#include "platform/core/Behaviour.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
-
-#include "platform/core/Behaviour.h"
 
 namespace zantho {
 

@@ -2,8 +2,9 @@
 
 namespace zantho {
 
-void CoordinateTools::Update2DFrom3DWorldPos(const platform::Camera* camera3D, const platform::Camera* camera2D,
-                                             const glm::vec3& worldPosition, platform::GameObject* object2D) {
+void CoordinateTools::Update2DFrom3DWorldPos(const platform::Camera* camera3D,
+                                             const platform::Camera* camera2D, const glm::vec3& worldPosition,
+                                             platform::GameObject* object2D) {
   if (camera3D == nullptr || camera2D == nullptr || object2D == nullptr) return;
   const glm::vec3 screen = camera3D->WorldToScreenPoint(worldPosition);
   const glm::vec3 onInterface = camera2D->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
@@ -14,8 +15,10 @@ void CoordinateTools::Update2DFrom3DWorldPos(const platform::Camera* camera3D, c
   transform.SetLocalPosition(local);
 }
 
-void CoordinateUtility::Update2DFrom3DObject(const platform::Camera* camera3D, const platform::Camera* camera2D,
-                                             const platform::GameObject* object3D, platform::GameObject* object2D) {
+void CoordinateUtility::Update2DFrom3DObject(const platform::Camera* camera3D,
+                                             const platform::Camera* camera2D,
+                                             const platform::GameObject* object3D,
+                                             platform::GameObject* object2D) {
   if (object3D == nullptr) return;
   CoordinateTools::Update2DFrom3DWorldPos(camera3D, camera2D, object3D->GetTransform().Position(), object2D);
 }

@@ -2,10 +2,10 @@
 // Placing a 2-D interface element over a 3-D object: through the screen point of the 3-D
 // camera, back into the interface camera's world at depth 0.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "platform/world/Camera.h"
+
+#include <glm/vec3.hpp>
 
 namespace zantho {
 

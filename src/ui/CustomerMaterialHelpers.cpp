@@ -50,8 +50,10 @@ void SoapBoxCutomerStoneMaterialHelper::TrySwitchToStone() {
     platform::MaterialPtr body = s_ReplaceMaterialBody->Copy();
     platform::MaterialPtr face = s_ReplaceMaterialFace->Copy();
     const auto& original = originalMaterials;
-    if (original[CONST_BodyMaterialsIndex]) body->SetTexture(CONST_OcclusionMap, original[CONST_BodyMaterialsIndex]->MainTexture());
-    if (original[CONST_FaceMaterialsIndex]) face->SetTexture(CONST_OcclusionMap, original[CONST_FaceMaterialsIndex]->MainTexture());
+    if (original[CONST_BodyMaterialsIndex])
+      body->SetTexture(CONST_OcclusionMap, original[CONST_BodyMaterialsIndex]->MainTexture());
+    if (original[CONST_FaceMaterialsIndex])
+      face->SetTexture(CONST_OcclusionMap, original[CONST_FaceMaterialsIndex]->MainTexture());
     replaceMaterials = {body, face};
   }
   renderer->SetSharedMaterials(replaceMaterials);

@@ -1,11 +1,11 @@
 #pragma once
 // The passer-by's looks: its body tint, its stone look and its smiling face.
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/world/Renderer.h"
+
+#include <string>
+#include <vector>
 
 namespace zantho {
 

@@ -1,8 +1,8 @@
 #include "ui/LocalPositionMoveTo.h"
 
-#include <glm/geometric.hpp>
-
 #include "platform/time/GameClock.h"
+
+#include <glm/geometric.hpp>
 
 namespace zantho {
 
@@ -31,7 +31,8 @@ void LocalPositionMoveTo::Update() {
     return;
   }
   const float step = m_Speed * platform::GameClock::DeltaTime();
-  transform.SetLocalPosition(step >= 1.0f ? m_TargetPosition : position + (m_TargetPosition - position) * step);
+  transform.SetLocalPosition(step >= 1.0f ? m_TargetPosition
+                                          : position + (m_TargetPosition - position) * step);
 }
 
 }  // namespace zantho

@@ -1,9 +1,9 @@
 #pragma once
 // A flying element (a coin, a heart) that eases towards a point and vanishes on arrival.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
+
+#include <glm/vec3.hpp>
 
 namespace zantho {
 

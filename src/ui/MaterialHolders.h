@@ -2,10 +2,10 @@
 // Small holders of materials: one that recolours its renderer's material, one that only
 // keeps a list of materials for the scene's code to take.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/world/Renderer.h"
+
+#include <vector>
 
 namespace zantho {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Constant motion, and turning about the vertical to face a target.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
+
+#include <glm/vec3.hpp>
 
 namespace zantho {
 

@@ -1,11 +1,10 @@
 #include "ui/ShakeObject.h"
 
-#include <cmath>
-
-#include <glm/gtc/constants.hpp>
-
 #include "platform/services/Random.h"
 #include "platform/time/GameClock.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 
 namespace zantho {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A short horizontal shake around the object's resting place.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
 #include "ui/CountDownTimer.h"
+
+#include <glm/vec3.hpp>
 
 namespace zantho {
 

@@ -4,6 +4,20 @@
 
 namespace zantho {
 
+namespace {
+
+// The rule both share: arm when shown and not armed; once past the armed time, disarm
+// and answer true.
+bool DueOnceShown(float& dueTime, float waitSec, bool shown) {
+  const float now = platform::GameClock::Time();
+  if (dueTime == CONST_NotArmed && shown) dueTime = now + waitSec;
+  if (dueTime == CONST_NotArmed || now <= dueTime) return false;
+  dueTime = CONST_NotArmed;
+  return true;
+}
+
+}  // namespace
+
 void SecToDisable::Fields(platform::FieldVisitor& v) { v("m_WaitTime", m_WaitTime); }
 
 void SecToDisable::Methods(platform::MethodList& m) {
@@ -13,12 +27,7 @@ void SecToDisable::Methods(platform::MethodList& m) {
 void SecToDisable::SetupTime() { m_NextTime = platform::GameClock::Time() + m_WaitTime; }
 
 void SecToDisable::Update() {
-  const float now = platform::GameClock::Time();
-  if (m_NextTime == CONST_NotArmed && GetGameObject().ActiveSelf()) SetupTime();
-  if (m_NextTime != CONST_NotArmed && now > m_NextTime) {
-    m_NextTime = CONST_NotArmed;
-    GetGameObject().SetActive(false);
-  }
+  if (DueOnceShown(m_NextTime, m_WaitTime, GetGameObject().ActiveSelf())) GetGameObject().SetActive(false);
 }
 
 void WaitDisableObject::Fields(platform::FieldVisitor& v) {
@@ -33,10 +42,7 @@ void WaitDisableObject::Methods(platform::MethodList& m) {
 void WaitDisableObject::SetupTime() { m_CheckTime = platform::GameClock::Time() + WaitSec; }
 
 void WaitDisableObject::Update() {
-  const float now = platform::GameClock::Time();
-  if (m_CheckTime == CONST_NotArmed && GetGameObject().ActiveSelf()) SetupTime();
-  if (m_CheckTime != CONST_NotArmed && now > m_CheckTime) {
-    m_CheckTime = CONST_NotArmed;
+  if (DueOnceShown(m_CheckTime, WaitSec, GetGameObject().ActiveSelf())) {
     if (IsDestroyAtTheEnd) {
       platform::GameObject::Destroy(GetGameObject());
     } else {

@@ -1,9 +1,9 @@
 #pragma once
 // Objects that hide themselves a while after being shown.
 
-#include <limits>
-
 #include "platform/core/Behaviour.h"
+
+#include <limits>
 
 namespace zantho {
 

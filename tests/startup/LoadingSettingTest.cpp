@@ -1,15 +1,13 @@
-#include "startup/LoadingSetting.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Resources.h"
+#include "startup/LoadingSetting.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace zantho {
 namespace {

@@ -1,9 +1,5 @@
 // The presentation behaviours on a real scene file, driven headless.
 
-#include <gtest/gtest.h>
-
-#include <glm/gtc/epsilon.hpp>
-
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneManager.h"
@@ -22,13 +18,18 @@
 #include "ui/ShakeObject.h"
 #include "ui/TimedDisable.h"
 
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
+
 namespace zantho {
 namespace {
 
 using platform::Color;
 using platform::GameObject;
 
-bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
+  return glm::all(glm::epsilonEqual(a, b, eps));
+}
 
 class PresentationBehavioursTest : public ::testing::Test {
  protected:
@@ -60,7 +61,8 @@ TEST_F(PresentationBehavioursTest, CameraGoalPoseIsInTheTargetsAxes) {
   EXPECT_TRUE(Near(animation->GoalLookPoint(), {2, 1, 4}));
   animation->StartMoveToTarget(true);
   EXPECT_TRUE(Near(PositionOf("Camera"), {2, 11, -6}));
-  EXPECT_TRUE(Near(m_Harness.Find("Camera")->GetTransform().Forward(), glm::normalize(glm::vec3(0, -10, 10))));
+  EXPECT_TRUE(
+      Near(m_Harness.Find("Camera")->GetTransform().Forward(), glm::normalize(glm::vec3(0, -10, 10))));
   EXPECT_FALSE(animation->IsInAnimationForward());
   animation->StartMoveBackToOriginal(true);
   EXPECT_TRUE(Near(PositionOf("Camera"), {0, 5, -20}));
@@ -106,8 +108,10 @@ TEST_F(PresentationBehavioursTest, StoneLookKeepsTheTexturesAndReverts) {
   EXPECT_TRUE(m_Harness.Log().Contains("null == s_ReplaceMaterialBody || null == s_ReplaceMaterialFace"));
   EXPECT_EQ(body->SharedMaterials(), originals);
 
-  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = std::make_shared<platform::Material>("StoneBody");
-  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = std::make_shared<platform::Material>("StoneFace");
+  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody =
+      std::make_shared<platform::Material>("StoneBody");
+  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace =
+      std::make_shared<platform::Material>("StoneFace");
   stone->TrySwitchToStone();
   ASSERT_EQ(body->SharedMaterials().size(), 2u);
   EXPECT_EQ(body->SharedMaterials()[0]->Name(), "StoneBody (Instance)");

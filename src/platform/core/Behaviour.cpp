@@ -14,7 +14,9 @@ void Behaviour::SetEnabled(bool enabled) {
 
 bool Behaviour::IsActiveAndEnabled() const { return m_Enabled && GetGameObject().ActiveInHierarchy(); }
 
-RoutineId Behaviour::StartRoutine(Routine routine) { return RoutineScheduler::Start(*this, std::move(routine)); }
+RoutineId Behaviour::StartRoutine(Routine routine) {
+  return RoutineScheduler::Start(*this, std::move(routine));
+}
 
 void Behaviour::StopRoutine(RoutineId id) { RoutineScheduler::Stop(id); }
 

@@ -50,7 +50,7 @@ class Behaviour : public Component {
   bool m_Started = false;
   bool m_Live = false;  // enabled and active as last told through OnEnable/OnDisable
   bool m_Created = false;
-  int m_Slot = -1;      // index in the engine's behaviour list
+  int m_Slot = -1;  // index in the engine's behaviour list
 };
 
 }  // namespace platform

@@ -37,11 +37,11 @@
 //      void RegisterMyComponents() { platform::ComponentRegistry::Register<Spinner>("Spinner"); }
 //    The name is the "type" written in scene files. Registering twice is harmless.
 
-#include <string>
-#include <string_view>
-
 #include "platform/core/Fields.h"
 #include "platform/core/Object.h"
+
+#include <string>
+#include <string_view>
 
 namespace platform {
 

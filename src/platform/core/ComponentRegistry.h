@@ -1,13 +1,13 @@
 #pragma once
 // The component types that scene files can name, by their "type" string.
 
+#include "platform/core/Component.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
-
-#include "platform/core/Component.h"
 
 namespace platform {
 

@@ -10,22 +10,21 @@
 // std::vector of those, and std::vector<Binding> (handler bindings). Other types can
 // be taught by specialising FieldCodec<T>.
 
+#include "platform/core/Color.h"
+#include "platform/core/Object.h"
+#include "platform/services/Json.h"
+
 #include <cstddef>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
-#include "platform/core/Color.h"
-#include "platform/core/Object.h"
-#include "platform/services/Json.h"
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 #include "platform/core/GameObject.h"
 
-#include <algorithm>
-
 #include "platform/core/Behaviour.h"
-#include "platform/core/SceneBuilder.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneBuilder.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -23,7 +23,8 @@ void SetSceneOfTree(GameObject& object, Scene* scene, void (*assign)(GameObject&
 
 GameObject* ObjectOfComponent(Component* component) { return &component->GetGameObject(); }
 
-GameObject::GameObject(std::string name, Scene* scene) : m_Name(std::move(name)), m_Transform(*this), m_Scene(scene) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : m_Name(std::move(name)), m_Transform(*this), m_Scene(scene) {}
 
 GameObject::~GameObject() {
   // Components before children, so a component's destructor still sees its children.
@@ -106,7 +107,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
     std::erase(m_Scene->m_Roots, this);
   }
   m_Parent = parent;
-  Scene* scene = parent != nullptr ? parent->m_Scene : (m_Scene != nullptr ? m_Scene : SceneManager::ActiveScene());
+  Scene* scene =
+      parent != nullptr ? parent->m_Scene : (m_Scene != nullptr ? m_Scene : SceneManager::ActiveScene());
   if (parent != nullptr) {
     parent->m_Children.push_back(this);
   } else {

@@ -4,15 +4,15 @@
 // holds plain pointers for the scene's lifetime or Weak<GameObject> where an object
 // may go sooner.
 
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 
 namespace platform {
 
@@ -54,7 +54,9 @@ class GameObject final : public Object {
 
   GameObject* Parent() const { return m_Parent; }
   const std::vector<GameObject*>& Children() const { return m_Children; }
-  GameObject* Child(std::size_t index) const { return index < m_Children.size() ? m_Children[index] : nullptr; }
+  GameObject* Child(std::size_t index) const {
+    return index < m_Children.size() ? m_Children[index] : nullptr;
+  }
   // Moves the object under `parent` (nullptr: top of its scene), keeping its world pose
   // when asked; it becomes the last child.
   void SetParent(GameObject* parent, bool keepWorldPose = true);
@@ -103,7 +105,8 @@ class GameObject final : public Object {
   friend class SceneBuilder;
   GameObject(std::string name, Scene* scene);
   template <class T>
-  static void CollectInChildren(const GameObject& object, bool includeInactive, std::vector<T*>& out, bool firstOnly);
+  static void CollectInChildren(const GameObject& object, bool includeInactive, std::vector<T*>& out,
+                                bool firstOnly);
 
   std::string m_Name;
   bool m_ActiveSelf = true;

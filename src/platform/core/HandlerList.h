@@ -10,13 +10,13 @@
 //   onCollected(12);
 //   onCollected.Remove(id);
 
+#include "platform/core/Object.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "platform/core/Object.h"
 
 namespace platform {
 
@@ -27,11 +27,15 @@ class HandlerList {
  public:
   using Handler = std::function<void(Args...)>;
 
-  HandlerList() { Add([](Args...) {}); }
+  HandlerList() {
+    Add([](Args...) {});
+  }
 
   HandlerId Add(Handler handler) { return AddEntry(std::move(handler), nullptr); }
   // The handler is dropped once `owner` is destroyed.
-  HandlerId Add(const Object& owner, Handler handler) { return AddEntry(std::move(handler), owner.LifeToken()); }
+  HandlerId Add(const Object& owner, Handler handler) {
+    return AddEntry(std::move(handler), owner.LifeToken());
+  }
 
   void Remove(HandlerId id) {
     for (auto& entry : m_Entries) {

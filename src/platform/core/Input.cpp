@@ -1,11 +1,11 @@
 #include "platform/core/Input.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Lifecycle.h"
+
 #include <array>
 #include <variant>
 #include <vector>
-
-#include "platform/core/GameObject.h"
-#include "platform/core/Lifecycle.h"
 
 namespace platform {
 
@@ -66,10 +66,13 @@ void Input::QueuePointer(bool down) { s_Queue.emplace_back(PointerButton{down});
 void Input::QueueKey(Key key, bool down) { s_Queue.emplace_back(KeyEvent{key, down}); }
 
 void Input::QueuePress(GameObject& object, bool pressed) {
-  s_ObjectEvents.push_back({Weak<GameObject>(object), pressed ? ObjectEventKind::PressDown : ObjectEventKind::PressUp});
+  s_ObjectEvents.push_back(
+      {Weak<GameObject>(object), pressed ? ObjectEventKind::PressDown : ObjectEventKind::PressUp});
 }
 
-void Input::QueueClick(GameObject& object) { s_ObjectEvents.push_back({Weak<GameObject>(object), ObjectEventKind::Click}); }
+void Input::QueueClick(GameObject& object) {
+  s_ObjectEvents.push_back({Weak<GameObject>(object), ObjectEventKind::Click});
+}
 
 void Input::DispatchObjectEvents() {
   const auto events = std::move(s_ObjectEvents);

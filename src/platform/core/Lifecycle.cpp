@@ -1,12 +1,12 @@
 #include "platform/core/Lifecycle.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 
@@ -46,8 +46,8 @@ void Lifecycle::Announce(Component& component) {
 
 void Lifecycle::ApplyLiveness(Behaviour& behaviour) {
   if (!behaviour.m_Created) return;
-  const bool live = behaviour.m_Enabled && behaviour.GetGameObject().ActiveInHierarchy() &&
-                    !behaviour.IsPendingDestroy();
+  const bool live =
+      behaviour.m_Enabled && behaviour.GetGameObject().ActiveInHierarchy() && !behaviour.IsPendingDestroy();
   if (live == behaviour.m_Live) return;
   behaviour.m_Live = live;
   if (live) {
@@ -177,7 +177,8 @@ void Lifecycle::ProcessDestroyed() {
       if (object == nullptr) continue;
       // Left to the ancestor that is being destroyed too.
       bool ancestorPending = false;
-      for (GameObject* up = object->m_Parent; up != nullptr; up = up->m_Parent) ancestorPending |= up->m_PendingDestroy;
+      for (GameObject* up = object->m_Parent; up != nullptr; up = up->m_Parent)
+        ancestorPending |= up->m_PendingDestroy;
       if (ancestorPending) continue;
       DestroyNow(*object);
     }

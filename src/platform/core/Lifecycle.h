@@ -32,11 +32,11 @@ class Lifecycle {
   static void Reset();
 
   // Used by the core's own classes.
-  static void Announce(Component& component);      // OnCreate, then OnEnable when live
-  static void RefreshActive(GameObject& object);   // after active flags or parents changed
+  static void Announce(Component& component);     // OnCreate, then OnEnable when live
+  static void RefreshActive(GameObject& object);  // after active flags or parents changed
   static void QueueDestroy(GameObject& object);
   static void QueueDestroy(Component& component);
-  static void DestroyNow(GameObject& object);      // hooks, then delete
+  static void DestroyNow(GameObject& object);  // hooks, then delete
   static void Unregister(Behaviour& behaviour);
   static void SetEnabled(Behaviour& behaviour, bool enabled);
   static void ApplyLiveness(Behaviour& behaviour);

@@ -1,7 +1,6 @@
 #include "platform/core/Maths.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace platform {

@@ -1,12 +1,12 @@
 #include "platform/core/Routine.h"
 
+#include "platform/core/Behaviour.h"
+#include "platform/services/Log.h"
+
 #include <exception>
 #include <list>
 #include <memory>
 #include <string>
-
-#include "platform/core/Behaviour.h"
-#include "platform/services/Log.h"
 
 namespace platform {
 

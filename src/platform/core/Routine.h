@@ -12,14 +12,14 @@
 // frame loop looks at its wait once per frame and resumes it when the wait is over.
 // A routine whose owner is destroyed (or stopped) is never resumed again.
 
+#include "platform/core/Object.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "platform/core/Object.h"
 
 namespace platform {
 

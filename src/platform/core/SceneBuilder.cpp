@@ -1,8 +1,5 @@
 #include "platform/core/SceneBuilder.h"
 
-#include <unordered_map>
-#include <variant>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +7,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
+
+#include <unordered_map>
+#include <variant>
 
 namespace platform {
 
@@ -36,7 +36,8 @@ class CaptureVisitor final : public FieldVisitor {
 // into the copied tree onto the copies.
 class ApplyVisitor final : public FieldVisitor {
  public:
-  ApplyVisitor(std::vector<Captured>& values, const std::unordered_map<const GameObject*, GameObject*>& copies)
+  ApplyVisitor(std::vector<Captured>& values,
+               const std::unordered_map<const GameObject*, GameObject*>& copies)
       : m_Values(values), m_Copies(copies) {}
 
  protected:
@@ -86,7 +87,8 @@ GameObject& CopyObjects(const GameObject& source, GameObject* parent, Scene* sce
   return copy;
 }
 
-void CopyComponents(const GameObject& source, const std::unordered_map<const GameObject*, GameObject*>& copies) {
+void CopyComponents(const GameObject& source,
+                    const std::unordered_map<const GameObject*, GameObject*>& copies) {
   GameObject& copy = *copies.at(&source);
   for (const auto& component : source.Components()) {
     const std::string_view type = component->TypeName();
@@ -137,6 +139,8 @@ void SceneBuilder::Announce(GameObject& root) {
   if (handle) AnnounceTree(root);
 }
 
-void SceneBuilder::SetEnabledBeforeAnnounce(Behaviour& behaviour, bool enabled) { behaviour.m_Enabled = enabled; }
+void SceneBuilder::SetEnabledBeforeAnnounce(Behaviour& behaviour, bool enabled) {
+  behaviour.m_Enabled = enabled;
+}
 
 }  // namespace platform

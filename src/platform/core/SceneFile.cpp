@@ -1,11 +1,5 @@
 #include "platform/core/SceneFile.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <functional>
-#include <map>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +9,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <map>
 
 namespace platform {
 
@@ -51,7 +51,8 @@ struct BuildContext {
   GameObject* Resolve(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     for (GameObject* root : roots) {
       if (root->Name() != first) continue;
       if (GameObject* found = root->Find(rest)) return found;
@@ -63,7 +64,8 @@ struct BuildContext {
   void ResolveAll() {
     for (const PendingRef& ref : refs) {
       GameObject* target = Resolve(ref.path);
-      if (target == nullptr) Log::Warning("SceneFile " + source + ": reference not found: " + ref.path + " (" + ref.where + ")");
+      if (target == nullptr)
+        Log::Warning("SceneFile " + source + ": reference not found: " + ref.path + " (" + ref.where + ")");
       ref.assign(target);
     }
     refs.clear();
@@ -89,7 +91,8 @@ class JsonFieldReader final : public FieldVisitor {
       if (!it->is_array()) return WrongType(name);
       field.Resize(it->size());
       std::shared_ptr<RefField> view = field.Clone();
-      for (std::size_t i = 0; i < it->size(); ++i) Defer((*it)[i], name, [view, i](GameObject* o) { view->Set(i, o); });
+      for (std::size_t i = 0; i < it->size(); ++i)
+        Defer((*it)[i], name, [view, i](GameObject* o) { view->Set(i, o); });
     } else {
       std::shared_ptr<RefField> view = field.Clone();
       Defer(*it, name, [view](GameObject* o) { view->Set(0, o); });
@@ -102,10 +105,12 @@ class JsonFieldReader final : public FieldVisitor {
     if (!it->is_array()) return WrongType(name);
     field.clear();
     for (const Json& entry : *it) {
-      if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string()) return WrongType(name);
+      if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string())
+        return WrongType(name);
       Binding binding;
       binding.method = entry["method"].get<std::string>();
-      if (entry.contains("argument") && entry["argument"].is_string()) binding.argument = entry["argument"].get<std::string>();
+      if (entry.contains("argument") && entry["argument"].is_string())
+        binding.argument = entry["argument"].get<std::string>();
       field.push_back(std::move(binding));
     }
     // The list is complete, so its elements stay where they are until the references are fixed.
@@ -120,7 +125,8 @@ class JsonFieldReader final : public FieldVisitor {
 
  private:
   void WrongType(const char* name) {
-    Log::Warning("SceneFile " + m_Context.source + ": field " + name + " has the wrong type (" + m_Where + ")");
+    Log::Warning("SceneFile " + m_Context.source + ": field " + name + " has the wrong type (" + m_Where +
+                 ")");
   }
   void Defer(const Json& path, const char* name, std::function<void(GameObject*)> assign) {
     if (path.is_null()) return;
@@ -142,9 +148,12 @@ bool ReadVec3(const Json& entry, const char* key, glm::vec3& out, const BuildCon
 }
 
 void ReadObjectProperties(const Json& entry, GameObject& object, BuildContext& context) {
-  if (const auto it = entry.find("name"); it != entry.end() && it->is_string()) object.SetName(it->get<std::string>());
-  if (const auto it = entry.find("layer"); it != entry.end() && it->is_number_integer()) object.SetLayer(it->get<int>());
-  if (const auto it = entry.find("active"); it != entry.end() && it->is_boolean()) object.SetActive(it->get<bool>());
+  if (const auto it = entry.find("name"); it != entry.end() && it->is_string())
+    object.SetName(it->get<std::string>());
+  if (const auto it = entry.find("layer"); it != entry.end() && it->is_number_integer())
+    object.SetLayer(it->get<int>());
+  if (const auto it = entry.find("active"); it != entry.end() && it->is_boolean())
+    object.SetActive(it->get<bool>());
   Transform& transform = object.GetTransform();
   glm::vec3 value;
   if (ReadVec3(entry, "position", value, context)) transform.SetLocalPosition(value);
@@ -161,7 +170,8 @@ void ReadObjectProperties(const Json& entry, GameObject& object, BuildContext& c
 
 GameObject* BuildObject(const Json& entry, GameObject* parent, Scene* scene, BuildContext& context);
 
-GameObject* BuildFromTemplate(const std::string& path, GameObject* parent, Scene* scene, BuildContext& outer) {
+GameObject* BuildFromTemplate(const std::string& path, GameObject* parent, Scene* scene,
+                              BuildContext& outer) {
   if (outer.depth >= CONST_MaxTemplateDepth) {
     Log::Error("SceneFile " + outer.source + ": templates nested too deep at " + path);
     return nullptr;
@@ -241,8 +251,8 @@ GameObject* BuildObject(const Json& entry, GameObject* parent, Scene* scene, Bui
   return object;
 }
 
-std::vector<GameObject*> BuildDocument(const Json& document, std::string_view source, Scene* scene, GameObject* parent,
-                                       bool firstOnly) {
+std::vector<GameObject*> BuildDocument(const Json& document, std::string_view source, Scene* scene,
+                                       GameObject* parent, bool firstOnly) {
   BuildContext context;
   context.source = std::string(source);
   const auto objects = document.find("objects");
@@ -266,7 +276,8 @@ std::vector<GameObject*> BuildDocument(const Json& document, std::string_view so
 
 class JsonFieldWriter final : public FieldVisitor {
  public:
-  JsonFieldWriter(Json& out, std::function<Json(GameObject*)> pathOf) : m_Out(out), m_PathOf(std::move(pathOf)) {}
+  JsonFieldWriter(Json& out, std::function<Json(GameObject*)> pathOf)
+      : m_Out(out), m_PathOf(std::move(pathOf)) {}
 
  protected:
   void Value(const char* name, ValueField& field) override { m_Out[name] = field.Get(); }
@@ -296,7 +307,9 @@ class JsonFieldWriter final : public FieldVisitor {
   std::function<Json(GameObject*)> m_PathOf;
 };
 
-bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-6f))); }
+bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
+  return glm::all(glm::lessThan(glm::abs(a - b), glm::vec3(1e-6f)));
+}
 
 Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)>& pathOf) {
   Json entry = Json::object();
@@ -304,11 +317,13 @@ Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)
   if (!object.ActiveSelf()) entry["active"] = false;
   if (object.Layer() != 0) entry["layer"] = object.Layer();
   const Transform& transform = object.GetTransform();
-  if (!NearlyEqual(transform.LocalPosition(), glm::vec3(0.0f))) entry["position"] = FieldCodec<glm::vec3>::Encode(transform.LocalPosition());
+  if (!NearlyEqual(transform.LocalPosition(), glm::vec3(0.0f)))
+    entry["position"] = FieldCodec<glm::vec3>::Encode(transform.LocalPosition());
   if (std::abs(std::abs(transform.LocalRotation().w) - 1.0f) > 1e-6f) {
     entry["rotation"] = FieldCodec<glm::quat>::Encode(transform.LocalRotation());
   }
-  if (!NearlyEqual(transform.LocalScale(), glm::vec3(1.0f))) entry["scale"] = FieldCodec<glm::vec3>::Encode(transform.LocalScale());
+  if (!NearlyEqual(transform.LocalScale(), glm::vec3(1.0f)))
+    entry["scale"] = FieldCodec<glm::vec3>::Encode(transform.LocalScale());
   Json components = Json::array();
   for (const auto& component : object.Components()) {
     const std::string_view type = component->TypeName();
@@ -325,7 +340,8 @@ Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)
     component->Fields(currentWriter);
     Json out = Json::object();
     out["type"] = std::string(type);
-    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get()); behaviour != nullptr && !behaviour->Enabled()) {
+    if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        behaviour != nullptr && !behaviour->Enabled()) {
       out["enabled"] = false;
     }
     for (auto it = current.begin(); it != current.end(); ++it) {
@@ -359,11 +375,13 @@ std::optional<std::string> SceneFile::FindFile(std::string_view name) {
   while (!rest.empty()) {
     const std::size_t slash = rest.find('/');
     const bool last = slash == std::string_view::npos;
-    const std::string wanted = Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
+    const std::string wanted =
+        Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
     rest = last ? std::string_view{} : rest.substr(slash + 1);
     bool found = false;
     for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
-      if (Lower(it->path().filename().string()) == wanted && (last ? it->is_regular_file() : it->is_directory())) {
+      if (Lower(it->path().filename().string()) == wanted &&
+          (last ? it->is_regular_file() : it->is_directory())) {
         current = it->path();
         found = true;
         break;

@@ -27,13 +27,13 @@
 // file's top object, renamed, placed and given extra children and components by the entry.
 // A template file is a scene file whose first top object is the template.
 
+#include "platform/services/Json.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/services/Json.h"
 
 namespace platform {
 

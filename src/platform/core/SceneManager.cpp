@@ -1,15 +1,15 @@
 #include "platform/core/SceneManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <deque>
-#include <filesystem>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Lifecycle.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/services/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <filesystem>
 
 namespace platform {
 
@@ -29,9 +29,9 @@ std::deque<Request> s_Pending;
 std::vector<std::shared_ptr<SceneLoadOperation>> s_Async;
 
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // The scene's own name: its file's name without folder and extension.
@@ -93,7 +93,8 @@ void SceneManager::PollAsyncLoads() {
       operation.m_Progress = 0.9f;
     }
     if (operation.m_AllowActivation) {
-      s_Pending.push_back(Request{CanonicalName(operation.m_Name), SceneFile::Load(operation.m_Name), operation.m_Mode, *it});
+      s_Pending.push_back(
+          Request{CanonicalName(operation.m_Name), SceneFile::Load(operation.m_Name), operation.m_Mode, *it});
       it = s_Async.erase(it);
       continue;
     }
@@ -116,7 +117,8 @@ void SceneManager::ApplyPendingChange() {
 }
 
 bool SceneManager::UnloadScene(std::string_view name) {
-  const auto it = std::find_if(s_Scenes.begin(), s_Scenes.end(), [&](const auto& s) { return SameName(s->Name(), name); });
+  const auto it = std::find_if(s_Scenes.begin(), s_Scenes.end(),
+                               [&](const auto& s) { return SameName(s->Name(), name); });
   if (it == s_Scenes.end()) {
     Log::Warning("UnloadScene() no open scene " + std::string(name));
     return false;

@@ -4,12 +4,12 @@
 // for between frames happens at once. A scene whose file cannot be loaded is logged and
 // the current scene stays.
 
+#include "platform/core/HandlerList.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/HandlerList.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/core/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtx/quaternion.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Maths.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 namespace platform {
 
@@ -46,7 +46,8 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& rotation) {
   const Transform* parent = Parent();
-  m_LocalRotation = parent != nullptr ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+  m_LocalRotation =
+      parent != nullptr ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuat(Rotation()); }

@@ -46,11 +46,11 @@ class Transform {
   glm::vec3 Right() const;
   glm::vec3 Up() const;
 
-  glm::vec3 TransformPoint(const glm::vec3& local) const;          // with scale
+  glm::vec3 TransformPoint(const glm::vec3& local) const;  // with scale
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-  glm::vec3 TransformDirection(const glm::vec3& local) const;      // rotation only
+  glm::vec3 TransformDirection(const glm::vec3& local) const;  // rotation only
   glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
-  glm::vec3 TransformVector(const glm::vec3& local) const;         // rotation and scale
+  glm::vec3 TransformVector(const glm::vec3& local) const;  // rotation and scale
 
   // Turns so that forward points at `point`, with `up` as near upwards as it can be.
   void LookAt(const glm::vec3& point, const glm::vec3& up = {0, 1, 0});

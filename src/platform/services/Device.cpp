@@ -1,12 +1,11 @@
 #include "platform/services/Device.h"
 
-#include <netdb.h>
+#include "platform/services/Log.h"
 
 #include <algorithm>
 #include <array>
+#include <netdb.h>
 #include <optional>
-
-#include "platform/services/Log.h"
 
 namespace platform {
 
@@ -53,7 +52,8 @@ bool HostResolves(const std::string& host) {
 }
 
 bool IsAllowedScheme(std::string_view url) {
-  constexpr std::array<std::string_view, 5> CONST_Schemes = {"http://", "https://", "market://", "itms-apps://", "fb://"};
+  constexpr std::array<std::string_view, 5> CONST_Schemes = {"http://", "https://", "market://",
+                                                             "itms-apps://", "fb://"};
   return std::any_of(CONST_Schemes.begin(), CONST_Schemes.end(), [url](std::string_view scheme) {
     return url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme;
   });
@@ -92,7 +92,9 @@ bool Device::OpenUrl(std::string_view url) {
 }
 
 const std::vector<std::string>& Device::OpenedUrls() { return S().openedUrls; }
-void Device::SetUrlHandler(std::function<bool(std::string_view)> handler) { S().urlHandler = std::move(handler); }
+void Device::SetUrlHandler(std::function<bool(std::string_view)> handler) {
+  S().urlHandler = std::move(handler);
+}
 
 void Device::Quit() {
   if (!S().quitRequested) Log::Info("Application.Quit()");
@@ -107,7 +109,8 @@ void Device::SetClipboard(std::string text) {
   S().clipboard = std::move(text);
 }
 
-void Device::SetClipboardHandler(std::function<std::string()> get, std::function<void(const std::string&)> set) {
+void Device::SetClipboardHandler(std::function<std::string()> get,
+                                 std::function<void(const std::string&)> set) {
   S().clipboardGet = std::move(get);
   S().clipboardSet = std::move(set);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // What a routine can wait for (co_await inside a platform::Routine, see core/Routine.h).
 
+#include "platform/core/Routine.h"
+
 #include <functional>
 #include <memory>
-
-#include "platform/core/Routine.h"
 
 namespace platform {
 

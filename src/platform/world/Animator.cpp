@@ -50,7 +50,8 @@ void Animator::Play(std::int32_t stateHash, int /*layer*/, float normalizedTime)
   for (const AnimatorState& state : m_States) {
     if (StringToHash(state.Name) == stateHash) return Enter(state, normalizedTime);
   }
-  Log::Warning("Animator.Play() no state of hash " + std::to_string(stateHash) + " on " + GetGameObject().Path());
+  Log::Warning("Animator.Play() no state of hash " + std::to_string(stateHash) + " on " +
+               GetGameObject().Path());
 }
 
 float Animator::CurrentStateLength() const {

@@ -3,12 +3,12 @@
 // start, 1 at the end of one run, counting on past 1) and the playback speed; lengths come
 // from the states listed in the scene file.
 
+#include "platform/core/Behaviour.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Behaviour.h"
 
 namespace platform {
 

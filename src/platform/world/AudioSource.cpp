@@ -1,8 +1,8 @@
 #include "platform/world/AudioSource.h"
 
-#include <algorithm>
-
 #include "platform/time/GameClock.h"
+
+#include <algorithm>
 
 namespace platform {
 

@@ -2,11 +2,11 @@
 // A sound source. Headless it keeps what would be heard: the clip, the playing flag
 // (until the clip's length has passed, or for ever when looping) and the clips played.
 
+#include "platform/core/Behaviour.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Behaviour.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A box-shaped touch area around its object: centre and size in the object's own axes.
 
-#include <glm/vec3.hpp>
-
 #include "platform/core/Behaviour.h"
+
+#include <glm/vec3.hpp>
 
 namespace platform {
 

@@ -1,13 +1,12 @@
 #include "platform/world/Camera.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <glm/trigonometric.hpp>
-
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace platform {
 
@@ -104,7 +103,8 @@ std::vector<Camera*> Camera::AllCameras() {
     for (GameObject* root : scene->RootObjects()) CollectCameras(*root, cameras);
   }
   for (GameObject* root : SceneManager::KeptScene().RootObjects()) CollectCameras(*root, cameras);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
   return cameras;
 }
 

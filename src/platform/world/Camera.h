@@ -4,12 +4,11 @@
 // screen (pixels of the whole screen, origin at the bottom left) coordinates; the
 // z of a viewport or screen point is the distance in front of the camera.
 
-#include <vector>
+#include "platform/core/Behaviour.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
-#include "platform/core/Behaviour.h"
+#include <vector>
 
 namespace platform {
 

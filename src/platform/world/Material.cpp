@@ -72,7 +72,8 @@ Json Material::ToJson() const {
 
 MaterialPtr Material::FromJson(const Json& json, std::string name) {
   auto material = std::make_shared<Material>(std::move(name));
-  if (const auto it = json.find("name"); it != json.end() && it->is_string()) material->m_Name = it->get<std::string>();
+  if (const auto it = json.find("name"); it != json.end() && it->is_string())
+    material->m_Name = it->get<std::string>();
   if (const auto colors = json.find("colors"); colors != json.end() && colors->is_object()) {
     for (auto it = colors->begin(); it != colors->end(); ++it) {
       Color color;

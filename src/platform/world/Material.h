@@ -5,13 +5,13 @@
 //
 //   {"colors": {"_MainColor": "#FFFFFF"}, "textures": {"_MainTex": "Customers/OldManBody"}}
 
+#include "platform/core/Color.h"
+#include "platform/core/Fields.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/core/Color.h"
-#include "platform/core/Fields.h"
 
 namespace platform {
 
@@ -34,7 +34,9 @@ class Material {
 
   bool HasColor(std::string_view property) const { return m_Colors.find(property) != m_Colors.end(); }
   Color GetColor(std::string_view property) const;  // white when unset
-  void SetColor(std::string_view property, const Color& color) { m_Colors.insert_or_assign(std::string(property), color); }
+  void SetColor(std::string_view property, const Color& color) {
+    m_Colors.insert_or_assign(std::string(property), color);
+  }
   Color MainColor() const { return GetColor(CONST_MainColor); }
   void SetMainColor(const Color& color) { SetColor(CONST_MainColor, color); }
 

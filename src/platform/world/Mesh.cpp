@@ -1,10 +1,9 @@
 #include "platform/world/Mesh.h"
 
-#include <algorithm>
-
-#include <glm/common.hpp>
-
 #include "platform/services/Log.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
 
 namespace platform {
 
@@ -12,7 +11,8 @@ void Mesh::SetVertices(std::vector<glm::vec3> vertices) {
   m_Vertices = std::move(vertices);
   // Triangles that point past the new vertices no longer make sense.
   const int count = static_cast<int>(m_Vertices.size());
-  if (std::any_of(m_Triangles.begin(), m_Triangles.end(), [count](int i) { return i >= count; })) m_Triangles.clear();
+  if (std::any_of(m_Triangles.begin(), m_Triangles.end(), [count](int i) { return i >= count; }))
+    m_Triangles.clear();
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {

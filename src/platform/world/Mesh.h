@@ -1,15 +1,14 @@
 #pragma once
 // A triangle mesh built in code (the radar chart), held by a MeshFilter.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
-
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 namespace platform {
 

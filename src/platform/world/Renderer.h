@@ -3,10 +3,10 @@
 // given (possibly shared with other renderers); the first call of Materials() replaces
 // them with copies of this renderer's own, so changing those touches no one else.
 
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/world/Material.h"
+
+#include <vector>
 
 namespace platform {
 

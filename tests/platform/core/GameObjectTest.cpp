@@ -1,12 +1,11 @@
-#include "platform/core/GameObject.h"
-
-#include <gtest/gtest.h>
-
-#include <glm/gtc/epsilon.hpp>
+#include "TestProbe.h"
 
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Maths.h"
-#include "TestProbe.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -68,7 +67,8 @@ TEST_F(GameObjectTest, LookAtPointsForwardAtTheTarget) {
 
 TEST_F(GameObjectTest, EulerAnglesRoundTrip) {
   for (const glm::vec3 angles : {glm::vec3(30, 45, 60), glm::vec3(0, 270, 0), glm::vec3(350, 10, 5)}) {
-    EXPECT_TRUE(Near(EulerFromQuat(QuatFromEuler(angles)), angles)) << angles.x << " " << angles.y << " " << angles.z;
+    EXPECT_TRUE(Near(EulerFromQuat(QuatFromEuler(angles)), angles))
+        << angles.x << " " << angles.y << " " << angles.z;
   }
 }
 
@@ -123,7 +123,8 @@ TEST_F(GameObjectTest, DestroyHappensAtTheEndOfTheFrameChildrenFirst) {
   m_Harness.Step();
   EXPECT_FALSE(parentHandle);
   EXPECT_FALSE(childHandle);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Disable:child", "Destroy:child", "Disable:parent", "Destroy:parent"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"Disable:child", "Destroy:child", "Disable:parent", "Destroy:parent"}));
 }
 
 TEST_F(GameObjectTest, DestroyingAComponentLeavesTheObject) {

@@ -1,9 +1,8 @@
+#include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/HandlerList.h"
 
 #include <gtest/gtest.h>
-
-#include "platform/core/GameObject.h"
-#include "platform/backends/headless/SceneHarness.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/core/SceneFile.h"
-
-#include <gtest/gtest.h>
+#include "TestProbe.h"
 
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
-#include "TestProbe.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -59,8 +59,10 @@ TEST_F(SceneFileTest, BindingsCallNamedMethodsOnTheirTargets) {
 
 TEST_F(SceneFileTest, UnknownTypesAndWrongFieldTypesAreLoggedAndSkipped) {
   ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
-  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: component type not registered: NoSuchComponent (on Root/Broken)"));
-  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: field m_Speed has the wrong type (TestProbe on Root/Broken)"));
+  EXPECT_TRUE(m_Harness.Log().Contains(
+      "SceneFile TestCoreScene: component type not registered: NoSuchComponent (on Root/Broken)"));
+  EXPECT_TRUE(m_Harness.Log().Contains(
+      "SceneFile TestCoreScene: field m_Speed has the wrong type (TestProbe on Root/Broken)"));
   auto* after = m_Harness.Get<TestProbe>("Root/Broken");
   ASSERT_NE(after, nullptr);  // the component after the unknown one is still made
   EXPECT_EQ(after->m_Name, "after");
@@ -70,9 +72,9 @@ TEST_F(SceneFileTest, UnknownTypesAndWrongFieldTypesAreLoggedAndSkipped) {
 TEST_F(SceneFileTest, CreateHooksRunAfterTheWholeFileIsBuilt) {
   ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
   // OnCreate in tree order; OnEnable only for enabled behaviours of active objects.
-  const std::vector<std::string> expected = {"Create:root",   "Enable:root",   "Create:button", "Enable:button",
-                                             "Create:hidden", "Create:after",  "Enable:after",  "Create:side",
-                                             "Create:widget", "Enable:widget", "Create:icon",   "Enable:icon"};
+  const std::vector<std::string> expected = {
+      "Create:root",  "Enable:root", "Create:button", "Enable:button", "Create:hidden", "Create:after",
+      "Enable:after", "Create:side", "Create:widget", "Enable:widget", "Create:icon",   "Enable:icon"};
   EXPECT_EQ(Journal(), expected);
 }
 
@@ -109,7 +111,7 @@ TEST_F(SceneFileTest, InstantiateCopiesFieldsAndMovesInnerReferencesToTheCopy) {
   GameObject& copy = GameObject::Instantiate(*source, m_Harness.Find("Side"));
   auto* probe = copy.GetComponent<TestProbe>();
   EXPECT_EQ(probe->m_Count, 9);
-  EXPECT_EQ(probe->m_Target.Get(), copy.Find("Panel/Button"));    // inside: the copy
+  EXPECT_EQ(probe->m_Target.Get(), copy.Find("Panel/Button"));        // inside: the copy
   EXPECT_EQ(probe->m_Other.Get(), m_Harness.Get<TestProbe>("Side"));  // outside: kept
   EXPECT_EQ(probe->m_OnDone.size(), 2u);
   EXPECT_FALSE(copy.Find("Panel/Hidden")->ActiveSelf());

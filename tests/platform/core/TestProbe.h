@@ -2,12 +2,12 @@
 // A behaviour for engine tests: fields of every kind, named methods, and a journal of
 // the hooks it received.
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+
+#include <string>
+#include <vector>
 
 namespace platform::test {
 

@@ -1,12 +1,11 @@
-#include "platform/core/Routine.h"
-
-#include <gtest/gtest.h>
-
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/time/GameClock.h"
 #include "platform/time/Waits.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

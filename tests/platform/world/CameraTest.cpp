@@ -1,16 +1,16 @@
-#include "platform/world/Camera.h"
-
-#include <gtest/gtest.h>
-
-#include <glm/gtc/epsilon.hpp>
-
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/Input.h"
+#include "platform/world/Camera.h"
+
+#include <glm/gtc/epsilon.hpp>
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-3f) {
+  return glm::all(glm::epsilonEqual(a, b, eps));
+}
 
 class CameraTest : public ::testing::Test {
  protected:
@@ -40,7 +40,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripThroughATurnedCamera) {
   camera.GetTransform().LookAt({0, 0, 0});
   for (const glm::vec3 point : {glm::vec3(0, 0, 0), glm::vec3(2, 1, 3), glm::vec3(-4, 0.5f, 1)}) {
     const glm::vec3 screen = camera.WorldToScreenPoint(point);
-    EXPECT_TRUE(Near(camera.ScreenToWorldPoint(screen), point)) << point.x << "," << point.y << "," << point.z;
+    EXPECT_TRUE(Near(camera.ScreenToWorldPoint(screen), point))
+        << point.x << "," << point.y << "," << point.z;
   }
 }
 

@@ -1,7 +1,5 @@
 // Animators, sounds, effects, renderers, meshes and touch areas from a real scene file.
 
-#include <gtest/gtest.h>
-
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -10,6 +8,8 @@
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/Renderer.h"
 #include "platform/world/WorldRegistration.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(WorldSceneTest, AnimatorPlaysStatesByNameOrHashAtANormalisedTime) {
   auto* animator = m_Harness.Get<Animator>("Character");
   ASSERT_NE(animator, nullptr);
   EXPECT_EQ(animator->CurrentStateName(), "Stay");  // the default state
-  m_Harness.Step(60);                                // one second of a two-second state
+  m_Harness.Step(60);                               // one second of a two-second state
   EXPECT_NEAR(animator->NormalizedTime(), 0.5f, 1e-4f);
 
   animator->Play(Animator::StringToHash("Walking_down"), 0, 0.25f);

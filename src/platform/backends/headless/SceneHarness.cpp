@@ -1,12 +1,12 @@
 #include "platform/backends/headless/SceneHarness.h"
 
-#include <cmath>
-
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
 #include "platform/time/FrameLoop.h"
+
+#include <cmath>
 
 namespace platform {
 
@@ -39,7 +39,8 @@ GameObject* SceneHarness::Target(std::string_view path, std::string_view action)
     return nullptr;
   }
   if (!object->ActiveInHierarchy()) {
-    platform::Log::Warning("SceneHarness " + std::string(action) + ": object is inactive: " + std::string(path));
+    platform::Log::Warning("SceneHarness " + std::string(action) +
+                           ": object is inactive: " + std::string(path));
     return nullptr;
   }
   return object;

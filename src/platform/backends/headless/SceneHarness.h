@@ -9,13 +9,12 @@
 //   auto* label = harness.Get<Label>("UIRoot/StudyPanel/Title");
 //   EXPECT_TRUE(harness.Log().Contains("..."));
 
-#include <string>
-#include <string_view>
-
-#include <glm/vec2.hpp>
-
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -37,11 +36,11 @@ class SceneHarness {
 
   // Each sends to the object's behaviours in the next frame's input phase and steps that
   // frame; false (logged) when no active object is at the path.
-  bool Press(std::string_view path);                 // OnPress(true), OnPress(false), OnClick
-  bool Hold(std::string_view path);                  // OnPress(true)
+  bool Press(std::string_view path);                       // OnPress(true), OnPress(false), OnClick
+  bool Hold(std::string_view path);                        // OnPress(true)
   bool Release(std::string_view path, bool click = true);  // OnPress(false), then OnClick
-  void MovePointer(glm::vec2 screenPosition);         // seen from the next frame on
-  void PressBackKey();                               // escape down and up in one frame, stepped
+  void MovePointer(glm::vec2 screenPosition);              // seen from the next frame on
+  void PressBackKey();                                     // escape down and up in one frame, stepped
 
   // Scene-wide lookup by path (first segment a top object), quiet.
   GameObject* Find(std::string_view path) const { return GameObject::FindInScenes(path); }
