@@ -7,6 +7,7 @@
 namespace platform {
 
 InputField* InputField::s_Current = nullptr;
+Weak<InputField> InputField::s_Selected;
 
 void InputField::SetValue(std::string value) {
   if (m_CharacterLimit > 0) value = std::string(Utf8Prefix(value, static_cast<size_t>(m_CharacterLimit)));
@@ -25,6 +26,10 @@ void InputField::ShowValue() {
 void InputField::OnCreate() {
   if (m_CharacterLimit > 0) m_Value = std::string(Utf8Prefix(m_Value, static_cast<size_t>(m_CharacterLimit)));
   ShowValue();
+}
+
+void InputField::OnDisable() {
+  if (s_Selected == this) s_Selected.Reset();
 }
 
 void InputField::Fields(FieldVisitor& v) {

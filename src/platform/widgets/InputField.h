@@ -26,12 +26,16 @@ class InputField : public Behaviour {
   HandlerList<>& Changed() { return m_Changed; }
   HandlerList<>& Submitted() { return m_Submitted; }
   static InputField* Current() { return s_Current; }
+  // The field the keyboard types into: the last one clicked, while it is enabled.
+  static InputField* Selected() { return s_Selected.Get(); }
 
   void Fields(FieldVisitor& v) override;
   void Methods(MethodList& m) override;
 
  protected:
   void OnCreate() override;
+  void OnClick() override { s_Selected.Reset(this); }
+  void OnDisable() override;
 
  private:
   void ShowValue();
@@ -45,6 +49,7 @@ class InputField : public Behaviour {
   HandlerList<> m_Changed;
   HandlerList<> m_Submitted;
   static InputField* s_Current;
+  static Weak<InputField> s_Selected;
 };
 
 }  // namespace platform

@@ -206,6 +206,12 @@ TEST_F(WidgetSceneTest, InputFieldCutsToItsLimitInCharacters) {
   input->SetValue("\xE4\xBD\xA0\xE5\xA5\xBD\xE5\x97\x8E\xE5\x95\x8A\xE5\x91\x80");
   EXPECT_EQ(input->Value(), "\xE4\xBD\xA0\xE5\xA5\xBD\xE5\x97\x8E\xE5\x95\x8A");
   input->Submit();
+  // Clicked, it takes the keyboard until it is hidden.
+  EXPECT_EQ(InputField::Selected(), nullptr);
+  ASSERT_TRUE(m_Harness.Press("UIRoot/Name"));
+  EXPECT_EQ(InputField::Selected(), input);
+  m_Harness.Find("UIRoot/Name")->SetActive(false);
+  EXPECT_EQ(InputField::Selected(), nullptr);
   input->SetValue("");
   EXPECT_EQ(text->Text(), "Type here");
   EXPECT_EQ(changes, 4);
@@ -255,8 +261,9 @@ TEST_F(WidgetSceneTest, CopiesAndWrittenFilesKeepEveryField) {
 
   const Json written = SceneFile::Write({m_Harness.Find("UIRoot/Window"), m_Harness.Find("UIRoot/Spend")});
   const std::string text = written.dump();
-  for (const char* expected : {"\"m_Pivot\":\"TopLeft\"", "\"m_Overflow\":\"ResizeHeight\"", "\"m_Type\":\"Filled\"",
-                               "\"m_NumberOfSteps\":3", "\"m_Foreground\":\"Spend/Fill\""}) {
+  for (const char* expected :
+       {"\"m_Pivot\":\"TopLeft\"", "\"m_Overflow\":\"ResizeHeight\"", "\"m_Type\":\"Filled\"",
+        "\"m_NumberOfSteps\":3", "\"m_Foreground\":\"Spend/Fill\""}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
   }
 }
