@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/SceneFind.h"
 #include "ui/UiButtonInvokeChain.h"
 #include "ui/UiInvokeButton.h"
 #include "ui/UiPanelHelper.h"
@@ -176,6 +177,32 @@ TEST_F(PanelSceneTest, InvokeButtonClicksTheOtherButton) {
   EXPECT_EQ(clicks, 2);
   outside->InvokeIt();
   EXPECT_EQ(clicks, 3);
+}
+
+}  // namespace
+}  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(PanelSceneTest, SceneFindLogsWhatIsMissingButNotAMissingRoot) {
+  platform::GameObject* root = m_Harness.Find("UIRoot");
+  platform::LogCapture log;
+  EXPECT_EQ(SceneFind::ObjectFind(root, "PanelA/Background/Close"),
+            m_Harness.Find("UIRoot/PanelA/Background/Close"));
+  EXPECT_EQ(SceneFind::ComponentFind<Button>(root, "PanelA/Background/Close"), Close("PanelA"));
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(SceneFind::ObjectFind(nullptr, "PanelA"), nullptr);
+  EXPECT_EQ(SceneFind::ComponentFind<Button>(nullptr, "PanelA"), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(SceneFind::ObjectFind(root, "PanelA/Nope"), nullptr);
+  EXPECT_EQ(SceneFind::ComponentFind<Button>(root, "PanelA/Nope"), nullptr);
+  EXPECT_EQ(SceneFind::ComponentFind<Button>(root, "PanelA/Background"), nullptr);
+  EXPECT_EQ(log.Lines(),
+            (std::vector<platform::LogLine>{
+                {platform::LogLevel::Error, "ObjectFind() null == trans _Name=PanelA/Nope"},
+                {platform::LogLevel::Error, "ComponentFind() null == trans _Name=PanelA/Nope"},
+                {platform::LogLevel::Error, "ComponentFind() null == component _Name=PanelA/Background"}}));
 }
 
 }  // namespace
