@@ -35,6 +35,7 @@ struct ObjectEvent {
   ObjectEventKind kind;
 };
 std::vector<ObjectEvent> s_ObjectEvents;
+std::function<bool(const GameObject&)> s_ObjectInputFilter;  // null: everything reaches its object
 
 glm::vec2 s_Pointer{0.0f};
 KeyState s_PointerButton;
@@ -74,12 +75,18 @@ void Input::QueueClick(GameObject& object) {
   s_ObjectEvents.push_back({Weak<GameObject>(object), ObjectEventKind::Click});
 }
 
+void Input::SetObjectInputFilter(std::function<bool(const GameObject&)> accepts) {
+  s_ObjectInputFilter = std::move(accepts);
+}
+
 void Input::DispatchObjectEvents() {
   const auto events = std::move(s_ObjectEvents);
   s_ObjectEvents.clear();
   for (const ObjectEvent& event : events) {
     GameObject* object = event.object.Get();
     if (object == nullptr) continue;
+    const bool release = event.kind == ObjectEventKind::PressUp;
+    if (!release && s_ObjectInputFilter && !s_ObjectInputFilter(*object)) continue;
     switch (event.kind) {
       case ObjectEventKind::PressDown:
         Lifecycle::Press(*object, true);

@@ -4,6 +4,7 @@
 // see a press and a release queued together.
 
 #include <glm/vec2.hpp>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -36,6 +37,9 @@ class Input {
   static void BeginFrame();
   // Sends the queued object events, in order; objects gone meanwhile are skipped.
   static void DispatchObjectEvents();
+  // Whether presses and clicks reach an object (the toolkit refuses them for a button
+  // that is not interactive); releases always do. Configuration: Reset keeps it.
+  static void SetObjectInputFilter(std::function<bool(const GameObject&)> accepts);
   static void Reset();
 };
 

@@ -15,7 +15,6 @@ namespace {
 // Every behaviour in creation order; null where one was deleted (compacted between frames).
 std::vector<Behaviour*> s_Behaviours;
 bool s_HasHoles = false;
-bool s_InFrame = false;
 std::vector<Weak<GameObject>> s_DestroyObjects;
 std::vector<Weak<Component>> s_DestroyComponents;
 
@@ -202,12 +201,6 @@ void Lifecycle::Compact() {
   s_HasHoles = false;
 }
 
-bool Lifecycle::InFrame() { return s_InFrame; }
-void Lifecycle::SetInFrame(bool inFrame) {
-  s_InFrame = inFrame;
-  if (!inFrame) Compact();
-}
-
 std::size_t Lifecycle::BehaviourCount() {
   return static_cast<std::size_t>(std::count_if(s_Behaviours.begin(), s_Behaviours.end(),
                                                 [](const Behaviour* b) { return b != nullptr; }));
@@ -220,7 +213,6 @@ void Lifecycle::Reset() {
   RoutineScheduler::Reset();
   s_Behaviours.clear();
   s_HasHoles = false;
-  s_InFrame = false;
 }
 
 }  // namespace platform

@@ -23,10 +23,6 @@ class Lifecycle {
   static void Click(GameObject& object);
   static void Press(GameObject& object, bool pressed);
 
-  // Whether a frame is being stepped (scene changes then wait for its end).
-  static bool InFrame();
-  static void SetInFrame(bool inFrame);
-
   static std::size_t BehaviourCount();
   // Deletes every object of every scene at once (tests, shutdown).
   static void Reset();

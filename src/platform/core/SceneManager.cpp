@@ -71,6 +71,15 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   return true;
 }
 
+void SceneManager::LoadSceneDocument(std::string name, std::shared_ptr<const Json> document,
+                                     LoadSceneMode mode) {
+  if (!document) {
+    Log::Error("LoadSceneDocument() no document for the scene " + name);
+    return;
+  }
+  s_Pending.push_back(Request{std::move(name), std::move(document), mode, nullptr});
+}
+
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
   auto operation = std::make_shared<SceneLoadOperation>();
   operation->m_Name = std::string(name);

@@ -1,10 +1,12 @@
 #pragma once
 // Opening scenes by name. Names match without regard to case ("Soapbox" and "SoapBox" are
-// one scene). A change asked for during a frame happens at the end of that frame; one asked
-// for between frames happens at once. A scene whose file cannot be loaded is logged and
-// the current scene stays.
+// one scene). A change never happens under the feet of the code that asks for it: it takes
+// place at the end of the current frame (asked for between frames: at the start of the
+// next one; the test harness applies it at once). A scene whose file cannot be loaded is
+// logged and the current scene stays.
 
 #include "platform/core/HandlerList.h"
+#include "platform/services/Json.h"
 
 #include <memory>
 #include <string>
@@ -46,6 +48,9 @@ class SceneManager {
   static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name,
                                                             LoadSceneMode mode = LoadSceneMode::Single);
+  // Opens a scene whose document came from elsewhere (a content bundle) under `name`.
+  static void LoadSceneDocument(std::string name, std::shared_ptr<const Json> document,
+                                LoadSceneMode mode = LoadSceneMode::Single);
   // Closes an additively opened scene by name.
   static bool UnloadScene(std::string_view name);
 

@@ -11,7 +11,6 @@ namespace platform {
 void FrameLoop::Step(double seconds) {
   GameClock::Advance(seconds);
   Input::BeginFrame();
-  Lifecycle::SetInFrame(true);
   SceneManager::ApplyPendingChange();
 
   Pollers()();
@@ -26,7 +25,6 @@ void FrameLoop::Step(double seconds) {
 
   Lifecycle::ProcessDestroyed();
   SceneManager::ApplyPendingChange();
-  Lifecycle::SetInFrame(false);
 }
 
 HandlerList<>& FrameLoop::Pollers() {

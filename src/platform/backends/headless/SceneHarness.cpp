@@ -79,6 +79,11 @@ bool SceneHarness::Release(std::string_view path, bool click) {
 
 void SceneHarness::MovePointer(glm::vec2 screenPosition) { Input::QueuePointerMove(screenPosition); }
 
+void SceneHarness::SetPointerDown(bool down) {
+  Input::QueuePointer(down);
+  Step();
+}
+
 void SceneHarness::PressBackKey() {
   Input::QueueKey(Key::Escape, true);
   Input::QueueKey(Key::Escape, false);

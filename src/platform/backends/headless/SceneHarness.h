@@ -40,6 +40,7 @@ class SceneHarness {
   bool Hold(std::string_view path);                        // OnPress(true)
   bool Release(std::string_view path, bool click = true);  // OnPress(false), then OnClick
   void MovePointer(glm::vec2 screenPosition);              // seen from the next frame on
+  void SetPointerDown(bool down);                          // the pointer button, stepped
   void PressBackKey();                                     // escape down and up in one frame, stepped
 
   // Scene-wide lookup by path (first segment a top object), quiet.
