@@ -170,13 +170,14 @@ HandlerList<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
 }
 
 void SceneManager::Reset() {
-  s_Pending.clear();
-  s_Async.clear();
   for (auto& scene : s_Scenes) CloseScene(*scene);
   s_Scenes.clear();
   s_Active = nullptr;
   if (s_Kept) CloseScene(*s_Kept);
   s_Kept.reset();
+  // After closing: OnDestroy hooks may still have asked for scenes.
+  s_Pending.clear();
+  s_Async.clear();
 }
 
 }  // namespace platform
