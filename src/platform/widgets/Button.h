@@ -29,8 +29,8 @@ class Button : public Behaviour {
   // The toolkit's click message: every behaviour of the object gets OnClick, so the
   // button runs its handlers exactly as if the player had tapped it.
   void SendClickMessage() { GetGameObject().SendClick(); }
-  // Whether pointer input reaches `object`: not when it carries a button that is not
-  // interactive.
+  // Whether taps reach `object`: not when it carries a button that is not interactive
+  // (the input filter that RegisterWidgetComponents installs).
   static bool AcceptsInput(const GameObject& object);
 
   void Fields(FieldVisitor& v) override;

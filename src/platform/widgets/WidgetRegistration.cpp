@@ -1,6 +1,7 @@
 #include "platform/widgets/WidgetRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/InputField.h"
@@ -17,6 +18,8 @@
 namespace platform {
 
 void RegisterWidgetComponents() {
+  // A button that is not interactive takes no taps, for any behaviour on its object.
+  Input::SetObjectInputFilter(&Button::AcceptsInput);
   ComponentRegistry::Register<Label>("Label");
   ComponentRegistry::Register<Sprite>("Sprite");
   ComponentRegistry::Register<Texture>("Texture");

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// Makes the toolkit's widgets and tweens known to scene files by their type names.
+// Makes the toolkit's widgets and tweens known to scene files by their type names, and
+// keeps taps away from buttons that are not interactive.
 void RegisterWidgetComponents();
 
 }  // namespace platform

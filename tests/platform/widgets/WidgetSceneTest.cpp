@@ -107,10 +107,18 @@ TEST_F(WidgetSceneTest, ButtonBindingsRunOnClickUnlessNotInteractive) {
   button->SetInteractive(false);
   EXPECT_EQ(sprite->GetColor(), (Color{0.5f, 0.5f, 0.5f, 1.0f}));
   EXPECT_FALSE(Button::AcceptsInput(*m_Harness.Find("UIRoot/PlayButton")));
+  auto* toggle = m_Harness.Get<Toggle>("UIRoot/PlayButton");
+  const bool toggled = toggle->Value();
   ASSERT_TRUE(m_Harness.Press("UIRoot/PlayButton"));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(presses.size(), 2u);
   EXPECT_FALSE(fader->IsRunning());
+  // No other behaviour of the object is tapped either; the click message still reaches them.
+  EXPECT_EQ(toggle->Value(), toggled);
+  button->SendClickMessage();
+  m_Harness.Step();
+  EXPECT_NE(toggle->Value(), toggled);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetSceneTest, GridLaysActiveChildrenOutInSiblingOrder) {
