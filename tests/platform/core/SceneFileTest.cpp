@@ -88,6 +88,32 @@ TEST_F(SceneFileTest, TemplateEntriesAreRenamedPlacedAndExtended) {
   EXPECT_EQ(widget->m_Target.Get(), copy->Find("Icon"));  // paths inside the template file
 }
 
+TEST_F(SceneFileTest, MissingTemplateEntryIsLoggedAndLeftOut) {
+  ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: template cannot be loaded: TestTemplates/Missing"));
+  EXPECT_EQ(m_Harness.Find("Ghost"), nullptr);
+  EXPECT_NE(m_Harness.Find("WidgetCopy"), nullptr);
+}
+
+TEST_F(SceneFileTest, EntriesOfTheWrongShapeAreLoggedNotFatal) {
+  const auto document = SceneFile::Parse(
+      R"({"objects": [5, {"name": 3, "active": "no", "position": [1, "x"], "children": 7, "components": "x"},
+                      {"name": "Good", "rotation": [0, 0, 0, 1], "components": [7, {"type": 1},
+                        {"type": "TestProbe", "m_Target": 4, "m_List": "Side", "onDone": [{"target": "Good"}]}]}]})",
+      "shapes");
+  ASSERT_NE(document, nullptr);
+  const auto roots = SceneFile::Build(*document, "shapes", nullptr);
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->Name(), "");
+  EXPECT_TRUE(roots[0]->ActiveSelf());
+  EXPECT_NE(roots[1]->GetComponent<TestProbe>(), nullptr);
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: an object entry is not an object"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: position is not three numbers"));
+  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: field onDone has the wrong type (TestProbe on Good)"));
+  EXPECT_EQ(SceneFile::Parse(R"({"objects": 3})", "flat"), nullptr);
+  EXPECT_EQ(SceneFile::Parse("[]", "list"), nullptr);
+}
+
 TEST_F(SceneFileTest, MissingOrMalformedSceneLeavesTheCurrentOne) {
   ASSERT_TRUE(m_Harness.LoadScene("TestCoreOther"));
   EXPECT_FALSE(m_Harness.LoadScene("TestCoreMalformed"));
