@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Input.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
@@ -29,6 +30,7 @@ void RegisterWidgetComponents() {
   ComponentRegistry::Register<Table>("Table");
   ComponentRegistry::Register<ScrollView>("ScrollView");
   ComponentRegistry::Register<ScrollBar>("ScrollBar");
+  ComponentRegistry::Register<DragScrollView>("DragScrollView");
   ComponentRegistry::Register<ProgressBar>("ProgressBar");
   ComponentRegistry::Register<Slider>("Slider");
   ComponentRegistry::Register<Toggle>("Toggle");

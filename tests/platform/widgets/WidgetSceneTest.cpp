@@ -250,6 +250,18 @@ TEST_F(WidgetSceneTest, ScrollViewDragsOnlyContentLargerThanItsClip) {
   EXPECT_FLOAT_EQ(bar->Value(), 0.0f);
   bar->SetValue(0.5f);  // the bar scrolls the view
   EXPECT_EQ(PositionOf("UIRoot/List"), glm::vec3(0, 45, 0));
+
+  // A held row drags the view with the pointer.
+  list->ResetPosition();
+  m_Harness.MovePointer({10.0f, 10.0f});
+  ASSERT_TRUE(m_Harness.Hold("UIRoot/List/Rows/Row0"));
+  m_Harness.MovePointer({10.0f, 40.0f});
+  m_Harness.Step();
+  EXPECT_EQ(PositionOf("UIRoot/List"), glm::vec3(0, 30, 0));
+  ASSERT_TRUE(m_Harness.Release("UIRoot/List/Rows/Row0", false));
+  m_Harness.MovePointer({10.0f, 70.0f});
+  m_Harness.Step();
+  EXPECT_EQ(PositionOf("UIRoot/List"), glm::vec3(0, 30, 0));
 }
 
 }  // namespace
