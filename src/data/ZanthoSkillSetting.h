@@ -1,6 +1,7 @@
 #pragma once
 // One skill of the skill table and the follower conditions to learn and use it.
 
+#include "data/OrderedDictionary.h"
 #include "data/SpreadSheetLoader.h"
 #include "data/ZanthoConstant.h"
 
@@ -13,7 +14,8 @@
 namespace zantho {
 
 struct ZanthoSkillSetting;
-using ZanthoSkillTable = std::map<std::string, ZanthoSkillSetting, std::less<>>;
+// Keyed by skill key, enumerated in the skill table's row order.
+using ZanthoSkillTable = OrderedDictionary<std::string, ZanthoSkillSetting>;
 
 struct ZanthoSkillSetting {
   std::string SkillKey;  // a ZanthoSkill name

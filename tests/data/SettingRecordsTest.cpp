@@ -168,6 +168,9 @@ TEST_F(SettingTableTest, SkillTableKeysConditionsByHeaderAndSkipsBadRows) {
   ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting(table));
   ASSERT_EQ(table.size(), 3u);
   EXPECT_FALSE(table.contains("Stale"));
+  std::vector<std::string> order;
+  for (const auto& [key, skill] : table) order.push_back(key);
+  EXPECT_EQ(order, (std::vector<std::string>{"RapKing", "Alpha", "TimeSuspend"}));  // the table's row order
   const ZanthoSkillSetting& rap = table.at("RapKing");
   EXPECT_EQ(rap.DisplayName, "Skill.Name.RapKing");
   EXPECT_EQ(rap.Description, "Skill.Description.RapKing");

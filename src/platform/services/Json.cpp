@@ -8,7 +8,8 @@ std::optional<Json> ParseJson(std::string_view text, std::string* error) {
     if (error != nullptr) {
       // Parse again with exceptions only to recover the parser's message.
       try {
-        (void)Json::parse(text);
+        const Json ignored = Json::parse(text);
+        static_cast<void>(ignored);
       } catch (const Json::exception& e) {
         *error = e.what();
       }

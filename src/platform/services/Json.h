@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -116,11 +117,32 @@ bool FromJson(const Json& json, T& value, std::vector<std::string>* problems) {
     if (!json.is_number()) return false;
     value = json.get<T>();
   } else if constexpr (std::is_integral_v<T>) {
-    if (!json.is_number()) return false;
+    // A number outside the member's range is a wrong value, not one to wrap or truncate.
     if (json.is_number_float()) {
-      value = static_cast<T>(json.get<double>());
+      const double real = json.get<double>();
+      if (!(real >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            real <= static_cast<double>(std::numeric_limits<T>::max()))) {
+        return false;
+      }
+      value = static_cast<T>(real);
+    } else if (json.is_number_unsigned()) {
+      const auto whole = json.get<uint64_t>();
+      if (whole > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+      value = static_cast<T>(whole);
+    } else if (json.is_number_integer()) {
+      const auto whole = json.get<int64_t>();
+      if (std::is_unsigned_v<T> && whole < 0) return false;
+      if constexpr (std::is_signed_v<T>) {
+        if (whole < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            whole > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+          return false;
+        }
+      } else if (static_cast<uint64_t>(whole) > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+        return false;
+      }
+      value = static_cast<T>(whole);
     } else {
-      value = json.get<T>();
+      return false;
     }
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (json.is_null()) {
@@ -152,9 +174,10 @@ bool FromJson(const Json& json, T& value, std::vector<std::string>* problems) {
 }
 
 // The record as compact JSON text.
+// Text that is not valid UTF-8 is written with replacement characters rather than failing.
 template <class T>
 std::string ToJsonText(const T& value) {
-  return ToJson(value).dump();
+  return ToJson(value).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace platform

@@ -96,6 +96,34 @@ TEST(JsonRecordTest, ReadingKeepsDefaultsForAbsentAndMistypedMembersAndIgnoresUn
   EXPECT_EQ(problems, std::vector<std::string>{"Money"});
 }
 
+TEST(JsonRecordTest, NumbersOutsideAnIntegerMemberAreRefused) {
+  struct Case {
+    const char* json;
+    bool accepted;
+    int expected;
+  };
+  const Case cases[] = {
+      {"12", true, 12},          {"-3", true, -3},         {"2.9", true, 2},
+      {"1e20", false, 10},       {"-1e20", false, 10},     {"4294967296", false, 10},
+      {"-2147483649", false, 10}, {"2147483647", true, 2147483647}, {"\"7\"", false, 10},
+  };
+  for (const Case& c : cases) {
+    int value = 10;
+    EXPECT_EQ(FromJson(*ParseJson(c.json), value), c.accepted) << c.json;
+    EXPECT_EQ(value, c.expected) << c.json;
+  }
+  unsigned small = 5;
+  EXPECT_FALSE(FromJson(*ParseJson("-1"), small));
+  EXPECT_EQ(small, 5u);
+}
+
+TEST(JsonRecordTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+  Pair p{std::string("caf\xE9"), 1};
+  const std::string text = ToJsonText(p);
+  EXPECT_EQ(text, "{\"Key\":\"caf\xEF\xBF\xBD\",\"Number\":1}");
+  EXPECT_TRUE(ParseJson(text).has_value());
+}
+
 TEST(JsonRecordTest, TruncatedDocumentIsReportedNotThrown) {
   std::string error;
   EXPECT_FALSE(ParseJson(R"({"Money":1,"Na)", &error).has_value());
