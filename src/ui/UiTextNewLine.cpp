@@ -26,13 +26,15 @@ int ShortLastLineCount(float width, float printedWidth) {
 
 }  // namespace
 
+// The text is measured before it is handed on: argument order is unspecified.
 std::string UiTextNewLine::InsertNewLine(const platform::Label& label, std::string text) {
-  return InsertNewLine(label.Width(), platform::MeasureTextWidth(text, label.FontSize()), std::move(text));
+  const float printedWidth = platform::MeasureTextWidth(text, label.FontSize());
+  return InsertNewLine(label.Width(), printedWidth, std::move(text));
 }
 
 std::string UiTextNewLine::InsertLastNewLine(const platform::Label& label, std::string text) {
-  return InsertLastNewLine(label.Width(), platform::MeasureTextWidth(text, label.FontSize()),
-                           label.FontSize(), std::move(text));
+  const float printedWidth = platform::MeasureTextWidth(text, label.FontSize());
+  return InsertLastNewLine(label.Width(), printedWidth, label.FontSize(), std::move(text));
 }
 
 std::string UiTextNewLine::InsertNewLine(float width, float printedWidth, std::string text) {

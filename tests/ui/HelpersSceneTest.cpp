@@ -12,6 +12,7 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenTypes.h"
 #include "ui/UiTextHelpers.h"
+#include "ui/UiTextNewLine.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(HelpersSceneTest, LinksOpenTheStoreAndTheRightFacebookAddress) {
   EXPECT_EQ(Device::OpenedUrls(),
             (std::vector<std::string>{"https://store.example/zantho", "https://www.facebook.com/1234",
                                       "https://www.facebook.com/1234", "fb://page/1234"}));
+}
+
+}  // namespace
+}  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(HelpersSceneTest, NewLineHelpersMeasureWithTheLabelsFont) {
+  auto& label = platform::GameObject::Create("Line").AddComponent<platform::Label>();
+  label.SetFontSize(2);  // one unit per Latin letter
+  label.SetWidth(100.0f);
+  const std::string text(101, 'x');
+  EXPECT_EQ(UiTextNewLine::InsertLastNewLine(label, text).find('\n'), 98u);
+  EXPECT_EQ(UiTextNewLine::InsertNewLine(label, text).find('\n'), 52u);
+  EXPECT_EQ(UiTextNewLine::InsertNewLine(label, std::string(150, 'x')), std::string(150, 'x'));
 }
 
 }  // namespace
