@@ -4,58 +4,71 @@
 #include "platform/core/Maths.h"
 #include "platform/services/Log.h"
 
+#include <array>
+#include <optional>
+
 namespace platform {
 
 namespace {
 
-template <int N>
-Json EncodeFloats(const float* values) {
+template <std::size_t N>
+Json EncodeFloats(const std::array<float, N>& values) {
   Json array = Json::array();
-  for (int i = 0; i < N; ++i) array.push_back(FloatForJson(values[i]));
+  for (const float value : values) array.push_back(FloatForJson(value));
   return array;
 }
 
-template <int N>
-bool DecodeFloats(const Json& json, float* out) {
-  if (!json.is_array() || json.size() != N) return false;
-  float read[N];
-  for (int i = 0; i < N; ++i) {
-    if (!json[i].is_number()) return false;
+template <std::size_t N>
+std::optional<std::array<float, N>> DecodeFloats(const Json& json) {
+  if (!json.is_array() || json.size() != N) return std::nullopt;
+  std::array<float, N> read{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!json[i].is_number()) return std::nullopt;
     read[i] = json[i].get<float>();
   }
-  for (int i = 0; i < N; ++i) out[i] = read[i];
-  return true;
+  return read;
 }
 
 }  // namespace
 
-Json FieldCodec<glm::vec2>::Encode(const glm::vec2& v) { return EncodeFloats<2>(&v.x); }
-bool FieldCodec<glm::vec2>::Decode(const Json& json, glm::vec2& v) { return DecodeFloats<2>(json, &v.x); }
-Json FieldCodec<glm::vec3>::Encode(const glm::vec3& v) { return EncodeFloats<3>(&v.x); }
-bool FieldCodec<glm::vec3>::Decode(const Json& json, glm::vec3& v) { return DecodeFloats<3>(json, &v.x); }
-Json FieldCodec<glm::vec4>::Encode(const glm::vec4& v) { return EncodeFloats<4>(&v.x); }
-bool FieldCodec<glm::vec4>::Decode(const Json& json, glm::vec4& v) { return DecodeFloats<4>(json, &v.x); }
+Json FieldCodec<glm::vec2>::Encode(const glm::vec2& v) { return EncodeFloats<2>({v.x, v.y}); }
+bool FieldCodec<glm::vec2>::Decode(const Json& json, glm::vec2& v) {
+  const auto read = DecodeFloats<2>(json);
+  if (read) v = {(*read)[0], (*read)[1]};
+  return read.has_value();
+}
+Json FieldCodec<glm::vec3>::Encode(const glm::vec3& v) { return EncodeFloats<3>({v.x, v.y, v.z}); }
+bool FieldCodec<glm::vec3>::Decode(const Json& json, glm::vec3& v) {
+  const auto read = DecodeFloats<3>(json);
+  if (read) v = {(*read)[0], (*read)[1], (*read)[2]};
+  return read.has_value();
+}
+Json FieldCodec<glm::vec4>::Encode(const glm::vec4& v) { return EncodeFloats<4>({v.x, v.y, v.z, v.w}); }
+bool FieldCodec<glm::vec4>::Decode(const Json& json, glm::vec4& v) {
+  const auto read = DecodeFloats<4>(json);
+  if (read) v = {(*read)[0], (*read)[1], (*read)[2], (*read)[3]};
+  return read.has_value();
+}
 
 Json FieldCodec<glm::quat>::Encode(const glm::quat& q) {
-  const glm::vec3 euler = EulerFromQuat(q);
-  return EncodeFloats<3>(&euler.x);
+  return FieldCodec<glm::vec3>::Encode(EulerFromQuat(q));
 }
 
 bool FieldCodec<glm::quat>::Decode(const Json& json, glm::quat& q) {
   glm::vec3 euler;
-  if (DecodeFloats<3>(json, &euler.x)) {
+  if (FieldCodec<glm::vec3>::Decode(json, euler)) {
     q = QuatFromEuler(euler);
     return true;
   }
-  float xyzw[4];
-  if (!DecodeFloats<4>(json, xyzw)) return false;
-  q = glm::normalize(glm::quat(xyzw[3], xyzw[0], xyzw[1], xyzw[2]));
+  const auto xyzw = DecodeFloats<4>(json);
+  if (!xyzw) return false;
+  q = glm::normalize(glm::quat((*xyzw)[3], (*xyzw)[0], (*xyzw)[1], (*xyzw)[2]));
   return true;
 }
 
 Json FieldCodec<Color>::Encode(const Color& c) {
   if (c.IsExactIn8Bit()) return Json(c.ToHex());
-  return EncodeFloats<4>(&c.r);
+  return EncodeFloats<4>({c.r, c.g, c.b, c.a});
 }
 
 bool FieldCodec<Color>::Decode(const Json& json, Color& c) {
@@ -65,13 +78,13 @@ bool FieldCodec<Color>::Decode(const Json& json, Color& c) {
     c = *parsed;
     return true;
   }
-  if (json.is_array() && json.size() == 3) {
-    float rgb[3];
-    if (!DecodeFloats<3>(json, rgb)) return false;
-    c = Color{rgb[0], rgb[1], rgb[2], 1.0f};
+  if (const auto rgb = DecodeFloats<3>(json)) {
+    c = Color{(*rgb)[0], (*rgb)[1], (*rgb)[2], 1.0f};
     return true;
   }
-  return DecodeFloats<4>(json, &c.r);
+  const auto rgba = DecodeFloats<4>(json);
+  if (rgba) c = Color{(*rgba)[0], (*rgba)[1], (*rgba)[2], (*rgba)[3]};
+  return rgba.has_value();
 }
 
 void InvokeBindings(const std::vector<Binding>& bindings) {
