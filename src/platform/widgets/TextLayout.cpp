@@ -63,14 +63,17 @@ class Wrapper {
       } else if (lastSpace != SIZE_MAX) {
         EmitLine(tokens, lineStart, lastSpace);
         lineStart = lastSpace + 1;
+        // The word carried over may still be too wide with this character.
+        if (VisibleWidth(tokens, lineStart, i + 1) > m_MaxWidth && HasVisible(tokens, lineStart, i)) {
+          EmitLine(tokens, lineStart, i);
+          lineStart = i;
+        }
       } else {
         EmitLine(tokens, lineStart, i);
         lineStart = i;
       }
+      // No space is left on the new line: it starts after the break or at this character.
       lastSpace = SIZE_MAX;
-      for (size_t j = lineStart; j <= i; ++j) {
-        if (tokens[j].space) lastSpace = j;
-      }
     }
     EmitLine(tokens, lineStart, tokens.size());
     m_Layout.height = static_cast<float>(m_Layout.lines.size()) * Measurer().LineHeight(m_FontSize);

@@ -49,6 +49,10 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
   EXPECT_FLOAT_EQ(layout.height, 60.0f);
   layout = LayoutText("abcdefghijkl", 20, 100.0f);
   EXPECT_EQ(layout.lines, (std::vector<std::string>{"abcdefghij", "kl"}));
+  // A carried-over word that still overflows with a wide character breaks before it.
+  layout = LayoutText(" bcdefgh" + CONST_Ni, 20, 80.0f);
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"", "bcdefgh", CONST_Ni}));
+  EXPECT_FLOAT_EQ(layout.width, 70.0f);
   std::string six;
   for (int i = 0; i < 3; ++i) six += CONST_Ni + CONST_Hao;
   layout = LayoutText(six, 20, 100.0f);
