@@ -141,6 +141,14 @@ void Lifecycle::DestroyNow(GameObject& root) {
     }
     if (behaviour->m_Created) behaviour->OnDestroy();
   }
+  // Handles answer null from here on, also while the destructors run. (The hooks may
+  // have changed the tree, so it is walked again.)
+  order.clear();
+  CollectPostOrder(root, order);
+  for (GameObject* object : order) {
+    *object->LifeToken() = false;
+    for (const auto& component : object->Components()) *component->LifeToken() = false;
+  }
   // Detach from the parent or the scene, then delete the tree.
   if (GameObject* parent = root.m_Parent) {
     std::erase(parent->m_Children, &root);

@@ -4,6 +4,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Maths.h"
+#include "platform/core/ResourcePath.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneBuilder.h"
 #include "platform/core/SceneManager.h"
@@ -365,6 +366,7 @@ Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)
 
 std::optional<std::string> SceneFile::FindFile(std::string_view name) {
   namespace fs = std::filesystem;
+  if (!IsSafeResourcePath(name)) return std::nullopt;
   const fs::path folder = Resources::Root() / "scenes";
   const fs::path exact = folder / (std::string(name) + std::string(CONST_Extension));
   std::error_code error;

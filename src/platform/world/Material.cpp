@@ -1,5 +1,6 @@
 #include "platform/world/Material.h"
 
+#include "platform/core/ResourcePath.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 
@@ -17,6 +18,10 @@ std::map<std::string, MaterialPtr, std::less<>>& Cache() {
 MaterialPtr Material::Load(std::string_view name) {
   auto& cache = Cache();
   if (const auto it = cache.find(name); it != cache.end()) return it->second;
+  if (!IsSafeResourcePath(name)) {
+    Log::Error("Material.Load() refused the name " + std::string(name));
+    return nullptr;
+  }
   const auto file = Resources::Root() / "materials" / (std::string(name) + ".material.json");
   const auto text = Resources::ReadFile(file);
   if (!text) {

@@ -90,7 +90,8 @@ TEST_F(SceneFileTest, TemplateEntriesAreRenamedPlacedAndExtended) {
 
 TEST_F(SceneFileTest, MissingTemplateEntryIsLoggedAndLeftOut) {
   ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
-  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile TestCoreScene: template cannot be loaded: TestTemplates/Missing"));
+  EXPECT_TRUE(
+      m_Harness.Log().Contains("SceneFile TestCoreScene: template cannot be loaded: TestTemplates/Missing"));
   EXPECT_EQ(m_Harness.Find("Ghost"), nullptr);
   EXPECT_NE(m_Harness.Find("WidgetCopy"), nullptr);
 }
@@ -109,7 +110,8 @@ TEST_F(SceneFileTest, EntriesOfTheWrongShapeAreLoggedNotFatal) {
   EXPECT_NE(roots[1]->GetComponent<TestProbe>(), nullptr);
   EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: an object entry is not an object"));
   EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: position is not three numbers"));
-  EXPECT_TRUE(m_Harness.Log().Contains("SceneFile shapes: field onDone has the wrong type (TestProbe on Good)"));
+  EXPECT_TRUE(
+      m_Harness.Log().Contains("SceneFile shapes: field onDone has the wrong type (TestProbe on Good)"));
   EXPECT_EQ(SceneFile::Parse(R"({"objects": 3})", "flat"), nullptr);
   EXPECT_EQ(SceneFile::Parse("[]", "list"), nullptr);
 }
@@ -143,6 +145,15 @@ TEST_F(SceneFileTest, InstantiateCopiesFieldsAndMovesInnerReferencesToTheCopy) {
   EXPECT_FALSE(copy.Find("Panel/Hidden")->ActiveSelf());
   EXPECT_EQ(probe->m_Hits, 0);  // state outside the fields starts fresh
   EXPECT_EQ(copy.Parent(), m_Harness.Find("Side"));
+}
+
+TEST_F(SceneFileTest, NamesReachingOutOfTheScenesFolderAreRefused) {
+  for (const char* name : {"../scenes/TestCoreOther", "TestTemplates/../../scenes/TestCoreOther",
+                           "/etc/passwd", "TestTemplates\\TestCoreWidget", ""}) {
+    EXPECT_FALSE(SceneFile::FindFile(name)) << name;
+    EXPECT_EQ(GameObject::Instantiate(name), nullptr) << name;
+  }
+  EXPECT_TRUE(SceneFile::FindFile("TestTemplates/TestCoreWidget"));
 }
 
 TEST_F(SceneFileTest, InstantiateOfAMissingTemplateIsLogged) {
