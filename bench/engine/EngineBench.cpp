@@ -48,6 +48,11 @@ void BM_FrameOfRunningTweens(benchmark::State& state) {
   }
   FrameLoop::Step(HeadlessBackend::CONST_DefaultFrameTime);
   for (auto _ : state) FrameLoop::Step(HeadlessBackend::CONST_DefaultFrameTime);
+  // Shown beside the time, so a run of idle tweens would be seen.
+  int running = 0;
+  for (const TweenPosition* tween : root.GetComponentsInChildren<TweenPosition>())
+    running += tween->IsRunning() ? 1 : 0;
+  state.counters["running"] = running;
   FrameLoop::Reset();
 }
 BENCHMARK(BM_FrameOfRunningTweens)->Arg(200)->Unit(benchmark::kMicrosecond);
