@@ -85,6 +85,17 @@ TEST_F(PresentationBehavioursTest, CameraEasesTowardsTheGoalAndSnapsWhenClose) {
   EXPECT_FALSE(animation->IsInAnimationForward());
 }
 
+TEST_F(PresentationBehavioursTest, CameraEasesHomeWhenNotAskedForAtOnce) {
+  auto* animation = m_Harness.Get<CameraAnimation>("Camera");
+  animation->StartMoveToTarget(true);
+  animation->StartMoveBackToOriginal(false);
+  m_Harness.Step();
+  EXPECT_FALSE(Near(PositionOf("Camera"), {0, 5, -20}, 1.0f));  // on its way, not there
+  m_Harness.StepSeconds(5.0f);
+  EXPECT_TRUE(Near(PositionOf("Camera"), {0, 5, -20}));
+  EXPECT_TRUE(Near(m_Harness.Find("Camera")->GetTransform().Forward(), {0, 0, 1}));
+}
+
 TEST_F(PresentationBehavioursTest, ColourHelperTintsOnlyOnChange) {
   auto* helper = m_Harness.Get<SoapBoxCutomerMaterialColorHelper>("Customer");
   auto* body = m_Harness.Get<platform::SkinnedMeshRenderer>("Customer/Body");
