@@ -51,7 +51,13 @@ int Run(const Options& options) {
   });
   if (!platform::SceneManager::LoadScene(options.scene)) return 1;
 
-  platform::HeadlessBackend::Run(options.frames);
+  platform::HeadlessBackend::StopOnSignals();
+  if (options.headless) {
+    platform::HeadlessBackend::Run(options.frames);
+  } else {
+    platform::HeadlessBackend::RunRealTime(options.frames);
+  }
+  if (platform::HeadlessBackend::StopRequested()) platform::Log::Info("stopped by signal: saving and leaving");
 
   platform::FrameLoop::Reset();
   return platform::KeyValueStore::Current().Save() ? 0 : 1;

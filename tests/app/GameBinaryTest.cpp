@@ -1,6 +1,9 @@
 // Runs the game binary as a player's shell would.
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -67,6 +70,35 @@ TEST_F(GameBinaryTest, BadArgumentsAndMissingScenesFail) {
   const RunResult help = RunGame("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.output.find("--scene"), std::string::npos);
+}
+
+TEST_F(GameBinaryTest, APlayedGameRunsInRealTimeAndStopsCleanlyOnSigterm) {
+  const std::string log = (m_DataDir / "game.log").string();
+  std::filesystem::create_directories(m_DataDir);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const std::string dataDir = m_DataDir.string();
+    std::freopen(log.c_str(), "w", stderr);
+    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Without a frame limit the game keeps going at its own pace until it is stopped.
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  int status = 0;
+  EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
+  kill(pid, SIGTERM);
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::FILE* in = std::fopen(log.c_str(), "r");
+  ASSERT_NE(in, nullptr);
+  std::string output;
+  std::array<char, 512> buffer;
+  while (std::fgets(buffer.data(), buffer.size(), in) != nullptr) output += buffer.data();
+  std::fclose(in);
+  EXPECT_EQ(CountOf(output, "stopped by signal: saving and leaving"), 1) << output;
+  EXPECT_TRUE(std::filesystem::exists(m_DataDir / "prefs.sqlite3"));
 }
 
 TEST_F(GameBinaryTest, LogLevelHidesLowerLines) {
