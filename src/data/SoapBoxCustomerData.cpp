@@ -5,6 +5,9 @@
 #include "platform/services/Random.h"
 #include "platform/widgets/Localization.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace zantho {
 
 std::string SoapBoxCustomerData::TryGetResponseString(std::string_view key) const {
@@ -76,6 +79,10 @@ void SoapBoxCustomerData::AppendTemplatesFromRows(std::vector<SoapBoxCustomerDat
   }
 }
 
-int32_t RandomizeCash(int32_t baseCash) { return baseCash + platform::Random::Range(0, baseCash); }
+int32_t RandomizeCash(int32_t baseCash) {
+  // A downloaded table may hold any number; a base near the top of the range stays at the top.
+  const int64_t cash = int64_t{baseCash} + platform::Random::Range(0, baseCash);
+  return static_cast<int32_t>(std::min<int64_t>(cash, std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace zantho

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -109,6 +110,14 @@ TEST_F(SettingTableTest, TemplatesReadFlagsInTableOrderRemarksAndCash) {
 
 TEST(RandomizeCashTest, SmallBasesStay) {
   for (int base : {-4, 0, 1}) EXPECT_EQ(RandomizeCash(base), base);
+}
+
+TEST(RandomizeCashTest, HugeBasesStopAtTheTopOfTheRange) {
+  platform::Random::Seed(3);
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomizeCash(top), top);
+  constexpr int32_t large = (1 << 30) + 5;  // base plus its draw may pass the top
+  for (int i = 0; i < 20; ++i) EXPECT_GE(RandomizeCash(large), large);
 }
 
 TEST_F(SettingTableTest, ResponsesAreSharedWithCopiesAndReplacedOnRead) {
