@@ -11,8 +11,8 @@ namespace zantho {
 namespace {
 
 // Downloaded tables run to megabytes, so rows are built in one pass: lines are found
-// with memchr, the tabs of a line eight bytes at a time, and each row gets its
-// exact size (one allocation per row, plus one per cell too long for inline storage).
+// with memchr, the tabs of a line eight bytes at a time, and each row is one block
+// holding its line and its cell ends (one allocation per row).
 class SheetSplitter {
  public:
   SheetSplitter(SheetRows& result, bool hasHeader, SheetRow& header)
@@ -34,27 +34,16 @@ class SheetSplitter {
 
  private:
   void EmitLine(const char* begin, const char* end) {
+    m_Tabs.clear();
+    ForEachTab(begin, end,
+               [this, begin](const char* tab) { m_Tabs.push_back(static_cast<uint32_t>(tab - begin)); });
+    SheetRow row(std::string_view(begin, static_cast<size_t>(end - begin)), m_Tabs.data(), m_Tabs.size());
     if (m_HeaderPending) {
-      SheetRow cells;
-      FillRow(cells, begin, end);
-      m_Header = std::move(cells);
+      m_Header = std::move(row);
       m_HeaderPending = false;
     } else {
-      FillRow(m_Result.emplace_back(), begin, end);
+      m_Result.push_back(std::move(row));
     }
-  }
-
-  // Sizes the row by its tabs, then cuts the cells.
-  static void FillRow(SheetRow& row, const char* begin, const char* end) {
-    size_t tabs = 0;
-    ForEachTab(begin, end, [&tabs](const char*) { ++tabs; });
-    row.reserve(tabs + 1);
-    const char* cell = begin;
-    ForEachTab(begin, end, [&row, &cell](const char* tab) {
-      row.emplace_back(cell, static_cast<size_t>(tab - cell));
-      cell = tab + 1;
-    });
-    row.emplace_back(cell, static_cast<size_t>(end - cell));
   }
 
   // Calls `onTab` with each tab of [begin, end) in order, testing eight bytes at a time.
@@ -83,6 +72,7 @@ class SheetSplitter {
   SheetRows& m_Result;
   bool m_HeaderPending;
   SheetRow& m_Header;
+  std::vector<uint32_t> m_Tabs;  // offsets of the current line's tabs, reused line after line
 };
 
 }  // namespace

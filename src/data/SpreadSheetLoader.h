@@ -3,13 +3,13 @@
 // cells are the pieces between tabs, taken as they stand (no trimming, quoting or
 // escapes). Lines end in "\n" or "\r\n"; a lone "\r" stays inside its cell.
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/SheetRow.h"
+
 namespace zantho {
 
-using SheetRow = std::vector<std::string>;
 using SheetRows = std::vector<SheetRow>;
 
 class SpreadSheetLoader {

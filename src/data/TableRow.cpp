@@ -52,7 +52,7 @@ float TableRow::Real(size_t column) const {
 
 void TableRow::LogNotANumber(size_t column) const {
   platform::Log::Warning(std::string(m_Operation) + " not a number in row " + std::to_string(m_Number) +
-                         " cell " + std::to_string(column) + ": \"" + m_Cells[column] + "\", using 0");
+                         " cell " + std::to_string(column) + ": \"" + std::string(m_Cells[column]) + "\", using 0");
 }
 
 }  // namespace zantho

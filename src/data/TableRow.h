@@ -22,7 +22,7 @@ class TableRow {
   // False, with a logged error, when the row has fewer than `count` cells.
   bool RequireCells(size_t count) const;
 
-  const std::string& Text(size_t column) const { return m_Cells[column]; }
+  std::string Text(size_t column) const { return std::string(m_Cells[column]); }
   // 0 for an empty cell; 0 and a logged warning for a cell that is not a number. The
   // whole cell must be the number; spaces around it and a leading "+" are allowed.
   int Int(size_t column) const;

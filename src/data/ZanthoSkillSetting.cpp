@@ -44,7 +44,7 @@ bool ZanthoSkillSetting::FillFromRows(ZanthoSkillTable& table, const SheetRows& 
     skill.CooldownTime = row.Real(4);
     for (size_t column = CONST_FirstConditionColumn;
          column < CONST_FirstConditionColumn + CONST_ConditionColumns; ++column) {
-      skill.Conditions[header[column]] = row.Int(column);
+      skill.Conditions[std::string(header[column])] = row.Int(column);
     }
     skill.EitherCondition = row.Int(CONST_EitherColumn);
     table.emplace(skill.SkillKey, std::move(skill));

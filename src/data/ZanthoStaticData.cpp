@@ -108,7 +108,7 @@ void ZanthoStaticData::InitializeCustomerTemplate() {
   }
   std::vector<std::string> names;
   names.reserve(rows.size());
-  for (const SheetRow& row : rows) names.push_back(row.empty() ? std::string() : row.front());
+  for (const SheetRow& row : rows) names.push_back(row.empty() ? std::string() : std::string(row.front()));
   m_CustomerNameList = std::move(names);
 }
 

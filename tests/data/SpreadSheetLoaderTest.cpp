@@ -86,12 +86,13 @@ SheetRows ReferenceParse(std::string text) {
   std::istringstream lines(text);
   while (std::getline(lines, line, '\n')) {
     if (line.empty()) continue;
-    SheetRow& row = rows.emplace_back();
+    std::vector<std::string> cells;
     size_t start = 0;
     for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-      row.push_back(line.substr(start, tab - start));
+      cells.push_back(line.substr(start, tab - start));
     }
-    row.push_back(line.substr(start));
+    cells.push_back(line.substr(start));
+    rows.emplace_back(cells);
   }
   return rows;
 }

@@ -1,12 +1,12 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 
-#include <chrono>
-#include <csignal>
-#include <thread>
-
 #include "platform/services/Device.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/GameClock.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace platform {
 namespace {
