@@ -4,9 +4,9 @@
 // fast this way. It follows platform::FromJson member for member: absent members keep
 // their values, unknown members are skipped, a member of the wrong type keeps its value
 // and its name is reported (an array with one element of the wrong type is left whole),
-// and null empties a string or an array. Unlike FromJson, a number out of the range of
-// its member (a real too large for an integer or a float, or not a number at all) is
-// reported instead of being converted.
+// and null empties a string or an array. A number out of the range of its member (a whole
+// number or a real too large for an integer, a real too large for a float) is reported
+// instead of being converted; unlike FromJson, this holds for floats too.
 
 #include "platform/services/Json.h"
 
@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zantho {
@@ -115,12 +116,17 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
-// Whether a real number may be stored in T; a float takes any finite value in its range
-// (and infinities and NaN as they are), an integer the reals whose whole part fits.
+// Whether a real number may be stored in T; a float takes any value that rounds to a
+// finite float (and infinities and NaN as they are), an integer the reals whose whole part fits.
 template <class T>
 bool RealFits(double d) {
   if constexpr (std::is_floating_point_v<T>) {
-    return !std::isfinite(d) || std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max());
+    // Halfway between the largest float and the next power of two: below it a value rounds
+    // to a finite float. The shortest digits written for the largest float lie above it.
+    using Limits = std::numeric_limits<T>;
+    const double limit =
+        std::ldexp(1.0, Limits::max_exponent) - std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
+    return !std::isfinite(d) || std::fabs(d) < limit;
   } else {
     // [lowest, 2^digits) holds exactly the doubles whose whole part fits T.
     const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
@@ -129,13 +135,25 @@ bool RealFits(double d) {
   }
 }
 
+// Whether a whole number may be stored in T without wrapping.
+template <class T, class Whole>
+bool WholeFits(Whole w) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return true;
+  } else {
+    return std::in_range<T>(w);
+  }
+}
+
 template <class T>
 bool AssignNumber(T& out, const Scalar& value) {
   switch (value.kind) {
     case Scalar::Kind::Integer:
+      if (!WholeFits<T>(value.i)) return false;
       out = static_cast<T>(value.i);
       return true;
     case Scalar::Kind::Unsigned:
+      if (!WholeFits<T>(value.u)) return false;
       out = static_cast<T>(value.u);
       return true;
     case Scalar::Kind::Real:

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace zantho {
 namespace {
@@ -95,7 +97,11 @@ TEST_F(RecordJsonReaderTest, NumbersOutOfTheirMembersRangeAreReportedAndKeepTheD
       {R"({"Money":1e20})", "Money"},
       {R"({"Money":2147483648.5})", "Money"},
       {R"({"Reaction":1e300})", "Reaction"},
+      {R"({"Reaction":-3.5e38})", "Reaction"},
       {R"({"ReceivedRoomDataArray":[{"Time":1e19}]})", "Time"},
+      {R"({"Money":2147483648})", "Money"},
+      {R"({"Money":-2147483649})", "Money"},
+      {R"({"Money":18446744073709551615})", "Money"},
   };
   for (const auto& [text, member] : cases) {
     ZanthoPlayerData record;
@@ -108,6 +114,27 @@ TEST_F(RecordJsonReaderTest, NumbersOutOfTheirMembersRangeAreReportedAndKeepTheD
   ZanthoPlayerData record;
   ASSERT_EQ(ReadRecordJson(R"({"Money":-2147483648.9})", record, nullptr), RecordReadResult::Read);
   EXPECT_EQ(record.Money, -2147483647 - 1);
+}
+
+// The extremes of each member type, as written, read back to the same text.
+TEST_F(RecordJsonReaderTest, ExtremeValuesReadBackAsWritten) {
+  ZanthoPlayerData& written = Record();
+  written.Reaction = std::numeric_limits<float>::max();
+  written.Thoughtfulness = -std::numeric_limits<float>::max();
+  written.Charm = std::numeric_limits<float>::denorm_min();
+  written.Reasoning = std::numeric_limits<float>::min();
+  written.Money = std::numeric_limits<int32_t>::min();
+  written.ReadyToReceiveRoomItemNum = std::numeric_limits<int32_t>::max();
+  written.GetHaveGotRoomItems().push_back({"Cup", std::numeric_limits<int64_t>::max()});
+  written.GetHaveGotRoomItems().push_back({"Mug", std::numeric_limits<int64_t>::min()});
+  written.PrepareRoomItemsToArray();
+  const std::string text = WriteRecordJson(written);
+
+  ZanthoPlayerData read;
+  std::vector<std::string> problems;
+  ASSERT_EQ(ReadRecordJson(text, read, &problems), RecordReadResult::Read);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  EXPECT_EQ(WriteRecordJson(read), text);
 }
 
 }  // namespace
