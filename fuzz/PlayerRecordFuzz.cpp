@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::QuietConsole();
   platform::KeyValueStore::OpenInMemory();
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
-  store.SetString(ZanthoConstant::PrefsKey_PlayerData, std::string(reinterpret_cast<const char*>(data), size));
+  store.SetString(ZanthoConstant::PrefsKey_PlayerData,
+                  std::string(reinterpret_cast<const char*>(data), size));
 
   const std::string first = LoadAndSave();
   const std::string second = LoadAndSave();

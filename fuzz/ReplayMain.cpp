@@ -42,7 +42,8 @@ bool Replay(const std::filesystem::path& file) {
   const auto start = std::chrono::steady_clock::now();
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (took.count() > CONST_SlowSeconds) std::fprintf(stderr, "slow input (%.2f s): %s\n", took.count(), file.c_str());
+  if (took.count() > CONST_SlowSeconds)
+    std::fprintf(stderr, "slow input (%.2f s): %s\n", took.count(), file.c_str());
   return true;
 }
 
