@@ -9,6 +9,7 @@
 // instead of being converted; unlike FromJson, this holds for floats too.
 
 #include "platform/services/Json.h"
+#include "platform/services/JsonSax.h"
 
 #include <cmath>
 #include <cstdint>
@@ -216,31 +217,24 @@ const TargetOps& OpsFor() {
 }
 
 // Feeds parser events to the frames; owns the open frames and the skipping of values.
-class Reader : public nlohmann::json_sax<platform::Json> {
+class Reader {
  public:
   Reader(Target root, std::vector<std::string>* problems) : m_Root(root), m_Problems(problems) {}
 
-  bool null() override { return Value({Scalar::Kind::Null}); }
-  bool boolean(bool b) override { return Value({Scalar::Kind::Bool, b}); }
-  bool number_integer(number_integer_t i) override { return Value({Scalar::Kind::Integer, false, i}); }
-  bool number_unsigned(number_unsigned_t u) override { return Value({Scalar::Kind::Unsigned, false, 0, u}); }
-  bool number_float(number_float_t d, const string_t&) override {
-    return Value({Scalar::Kind::Real, false, 0, 0, d});
-  }
-  bool string(string_t& s) override { return Value({Scalar::Kind::String, false, 0, 0, 0.0, &s}); }
-  bool binary(binary_t&) override { return Value({Scalar::Kind::Null}); }
-  bool start_object(std::size_t) override { return Open(true); }
-  bool start_array(std::size_t) override { return Open(false); }
-  bool key(string_t& key) override {
+  void Null() { Value({Scalar::Kind::Null}); }
+  void Bool(bool b) { Value({Scalar::Kind::Bool, b}); }
+  void Integer(int64_t i) { Value({Scalar::Kind::Integer, false, i}); }
+  void Unsigned(uint64_t u) { Value({Scalar::Kind::Unsigned, false, 0, u}); }
+  void Real(double d) { Value({Scalar::Kind::Real, false, 0, 0, d}); }
+  void String(std::string& s) { Value({Scalar::Kind::String, false, 0, 0, 0.0, &s}); }
+  void StartObject() { Open(true); }
+  void StartArray() { Open(false); }
+  void Key(std::string& key) {
     if (m_SkipDepth == 0) m_Frames.back()->Key(key);
-    return true;
   }
-  bool end_object() override { return Close(); }
-  bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    m_Error = e.what();
-    return false;
-  }
+  void EndObject() { Close(); }
+  void EndArray() { Close(); }
+  void Error(size_t, const std::string& message) { m_Error = message; }
 
   // The document was not an object (or array) where the root wanted one.
   bool RootMismatch() const { return m_RootMismatch; }
@@ -260,46 +254,43 @@ class Reader : public nlohmann::json_sax<platform::Json> {
     }
   }
 
-  bool Value(const Scalar& value) {
-    if (m_SkipDepth > 0) return true;
+  void Value(const Scalar& value) {
+    if (m_SkipDepth > 0) return;
     const Target target = CurrentTarget();
     if (target.ops != nullptr && !target.ops->assign(target.destination, value)) Report(target);
-    return true;
   }
 
-  bool Open(bool object) {
+  void Open(bool object) {
     if (m_SkipDepth > 0) {
       ++m_SkipDepth;
-      return true;
+      return;
     }
     const Target target = CurrentTarget();
     if (target.ops == nullptr) {
       m_SkipDepth = 1;
-      return true;
+      return;
     }
     std::unique_ptr<Frame> frame = object ? target.ops->beginObject(target.destination, target.name)
                                           : target.ops->beginArray(target.destination, target.name);
     if (!frame) {
       Report(target);
       m_SkipDepth = 1;
-      return true;
+      return;
     }
     m_Frames.push_back(std::move(frame));
     m_Targets.push_back(target);
-    return true;
   }
 
-  bool Close() {
+  void Close() {
     if (m_SkipDepth > 0) {
       --m_SkipDepth;
-      return true;
+      return;
     }
     const bool whole = m_Frames.back()->End();
     const Target target = m_Targets.back();
     m_Frames.pop_back();
     m_Targets.pop_back();
     if (!whole) Report(target);
-    return true;
   }
 
   Target m_Root;
@@ -321,7 +312,7 @@ template <platform::JsonRecord T>
 RecordReadResult ReadRecordJson(std::string_view text, T& record, std::vector<std::string>* problems,
                                 std::string* error = nullptr) {
   record_json_detail::Reader reader(record_json_detail::TargetFor(record, ""), problems);
-  const bool parsed = platform::Json::sax_parse(text, &reader);
+  const bool parsed = platform::JsonSaxParse(text, reader);
   if (!parsed) {
     if (error != nullptr) *error = reader.Error();
     return RecordReadResult::NotJson;
