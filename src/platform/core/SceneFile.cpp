@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::string_view CONST_Extension = ".scene.json";
 constexpr int CONST_MaxTemplateDepth = 16;
+// Building walks the tree recursively; a file nested deeper would run out of stack.
+constexpr int CONST_MaxObjectDepth = 256;
 
 std::map<std::string, std::shared_ptr<const Json>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const Json>, std::less<>> cache;
@@ -47,7 +49,8 @@ struct BuildContext {
     std::string where;
   };
   std::vector<PendingRef> refs;
-  int depth = 0;
+  int depth = 0;        // templates inside templates
+  int objectDepth = 0;  // levels of children above the object being built, templates included
 
   GameObject* Resolve(std::string_view path) const {
     const std::size_t slash = path.find('/');
@@ -190,6 +193,7 @@ GameObject* BuildFromTemplate(const std::string& path, GameObject* parent, Scene
   BuildContext inner;
   inner.source = path;
   inner.depth = outer.depth + 1;
+  inner.objectDepth = outer.objectDepth;
   GameObject* root = BuildObject(objects[0], parent, scene, inner);
   if (root == nullptr) return nullptr;
   inner.roots.push_back(root);
@@ -243,10 +247,16 @@ GameObject* BuildObject(const Json& entry, GameObject* parent, Scene* scene, Bui
   ReadObjectProperties(entry, *object, context);
   BuildComponents(entry, *object, context);
   if (const auto children = entry.find("children"); children != entry.end()) {
-    if (children->is_array()) {
-      for (const Json& child : *children) BuildObject(child, object, scene, context);
-    } else {
+    if (!children->is_array()) {
       Log::Warning("SceneFile " + context.source + ": children of " + object->Path() + " is not a list");
+    } else if (context.objectDepth + 1 >= CONST_MaxObjectDepth && !children->empty()) {
+      Log::Error("SceneFile " + context.source + ": objects nested deeper than " +
+                 std::to_string(CONST_MaxObjectDepth) + " levels; the children of " + object->Name() +
+                 " are left out");
+    } else {
+      ++context.objectDepth;
+      for (const Json& child : *children) BuildObject(child, object, scene, context);
+      --context.objectDepth;
     }
   }
   return object;

@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace platform {
 namespace {
@@ -114,6 +115,26 @@ TEST_F(SceneFileTest, EntriesOfTheWrongShapeAreLoggedNotFatal) {
       m_Harness.Log().Contains("SceneFile shapes: field onDone has the wrong type (TestProbe on Good)"));
   EXPECT_EQ(SceneFile::Parse(R"({"objects": 3})", "flat"), nullptr);
   EXPECT_EQ(SceneFile::Parse("[]", "list"), nullptr);
+}
+
+TEST_F(SceneFileTest, ObjectsNestedTooDeepAreLeftOutNotFatal) {
+  // Far deeper than the stack allows when every level is built.
+  constexpr int levels = 20000;
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) text += R"({"name": "L", "children": [)";
+  text += "{}";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  text += "]}";
+  const auto document = SceneFile::Parse(text, "deep");
+  ASSERT_NE(document, nullptr);
+  const auto roots = SceneFile::Build(*document, "deep", nullptr);
+  ASSERT_EQ(roots.size(), 1u);
+  int depth = 1;
+  for (const GameObject* object = roots[0]; !object->Children().empty(); object = object->Children()[0])
+    ++depth;
+  EXPECT_EQ(depth, 256);
+  EXPECT_TRUE(m_Harness.Log().Contains(
+      "SceneFile deep: objects nested deeper than 256 levels; the children of L are left out"));
 }
 
 TEST_F(SceneFileTest, MissingOrMalformedSceneLeavesTheCurrentOne) {
