@@ -6,11 +6,19 @@
 namespace platform {
 namespace {
 
-// The table writes a line break inside a text as the two characters "\n".
+// The table writes a line break inside a text as the two characters "\n". One pass in
+// place: replacing each in turn would move the rest of the text every time.
 std::string ExpandLineBreaks(std::string text) {
-  for (size_t pos = text.find("\\n"); pos != std::string::npos; pos = text.find("\\n", pos + 1)) {
-    text.replace(pos, 2, "\n");
+  size_t out = 0;
+  for (size_t in = 0; in < text.size(); ++in, ++out) {
+    if (text[in] == '\\' && in + 1 < text.size() && text[in + 1] == 'n') {
+      text[out] = '\n';
+      ++in;
+    } else {
+      text[out] = text[in];
+    }
   }
+  text.resize(out);
   return text;
 }
 

@@ -2,6 +2,9 @@
 #include "platform/widgets/LocalizationTable.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -25,6 +28,22 @@ TEST(LocalizationTableTest, ReadsQuotedTextsAndLineBreakEscapes) {
   EXPECT_EQ(*table.Find("Room.Two", "English"), "first\r\nsecond");
   EXPECT_EQ(*table.Find("Room.Two", "TraditionalChinese"), "one\ntwo");
   EXPECT_EQ(table.Size(), 2u);
+}
+
+TEST(LocalizationTableTest, LineBreakEscapesExpandLeftToRight) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"\\n", "\n"},  {"a\\n\\nb", "a\n\nb"}, {"\\\\n", "\\\n"},   {"\\", "\\"},
+      {"n\\", "n\\"}, {"\\nn", "\nn"},        {"\\x\\n", "\\x\n"}, {"", ""},
+  };
+  for (const auto& [cell, text] : cases) {
+    const auto table = Load("KEY,English\nK," + std::string(cell) + "\n");
+    EXPECT_EQ(*table.Find("K", "English"), text) << cell;
+  }
+  // A long text of escapes is expanded in one pass.
+  std::string many;
+  for (int i = 0; i < 200000; ++i) many += "\\n";
+  const auto table = Load("KEY,English\nK," + many + "\n");
+  EXPECT_EQ(*table.Find("K", "English"), std::string(200000, '\n'));
 }
 
 TEST(LocalizationTableTest, MissingKeysColumnsAndLanguagesFindNothing) {
