@@ -1,12 +1,15 @@
 #include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-
-#include "platform/services/Log.h"
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -15,7 +18,8 @@ class KeyValueStoreFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_Dir = std::filesystem::temp_directory_path() /
-            ("zantho-kv-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("zantho-kv-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(m_Dir);
     std::filesystem::create_directories(m_Dir);
     m_File = m_Dir / "prefs.sqlite3";
@@ -31,7 +35,9 @@ class KeyValueStoreFileTest : public ::testing::Test {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, "select value from prefs where key=?", -1, &stmt, nullptr);
     sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string value = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "<none>";
+    std::string value = sqlite3_step(stmt) == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                            : "<none>";
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return value;
@@ -117,6 +123,59 @@ TEST_F(KeyValueStoreFileTest, AFileThatIsNotAStoreIsKeptAsideAndANewStoreMade) {
   KeyValueStore::Current().SetInt("fresh", 1);
   EXPECT_TRUE(KeyValueStore::Current().Save());
   EXPECT_EQ(ReadWithSqlite("fresh"), "1");
+}
+
+// A record of generation n: the same marker at both ends of a large body, so a torn write
+// (old head with a new tail, or a cut-off body) shows.
+std::string Generation(int n) {
+  const std::string marker = "gen" + std::to_string(n) + ";";
+  return marker + std::string(200000 + (n % 7) * 1000, static_cast<char>('a' + n % 26)) + marker;
+}
+
+bool IsWholeGeneration(const std::string& value) {
+  const size_t end = value.find(';');
+  if (end == std::string::npos) return false;
+  const int n = std::stoi(value.substr(3, end - 3));
+  return value == Generation(n);
+}
+
+TEST_F(KeyValueStoreFileTest, AProcessKilledWhileSavingLeavesAWholeRecord) {
+  for (int round = 0; round < 5; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(ready[0]);
+      Log::SetConsoleEnabled(false);
+      if (!KeyValueStore::OpenFile(m_File)) _exit(2);
+      for (int n = 0;; ++n) {
+        KeyValueStore::Current().SetString("PlayerData", Generation(n));
+        KeyValueStore::Current().SetInt("Generation", n);
+        KeyValueStore::Current().Save();
+        if (n == 0 && write(ready[1], "r", 1) != 1) _exit(3);  // one record is on disk
+      }
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the saving process did not start";
+    close(ready[0]);
+    // Then kill it at some moment of its endless saving.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 17));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
+
+    ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+    const std::string value = KeyValueStore::Current().GetString("PlayerData");
+    ASSERT_FALSE(value.empty()) << "round " << round;
+    EXPECT_TRUE(IsWholeGeneration(value))
+        << "round " << round << ": torn record of " << value.size() << " bytes";
+    // Both keys were written in the same transaction.
+    EXPECT_EQ(value, Generation(KeyValueStore::Current().GetInt("Generation", -1))) << "round " << round;
+    KeyValueStore::OpenInMemory();
+  }
 }
 
 TEST_F(KeyValueStoreFileTest, AnUnwritableFolderFallsBackToMemoryWithAnError) {
