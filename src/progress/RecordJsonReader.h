@@ -1,12 +1,13 @@
 #pragma once
-// Reads JSON text straight into a record (a type listing its members with Members),
-// without building a document tree first: a large player record loads about twice as
-// fast this way. It follows platform::FromJson member for member: absent members keep
-// their values, unknown members are skipped, a member of the wrong type keeps its value
-// and its name is reported (an array with one element of the wrong type is left whole),
-// and null empties a string or an array. A number out of the range of its member (a whole
-// number or a real too large for an integer, a real too large for a float) is reported
-// instead of being converted; unlike FromJson, this holds for floats too.
+// Reads JSON text straight into a record (a type listing its members with Members) as
+// platform::JsonSaxParse reports it, without building a document tree: a large player
+// record loads several times as fast this way. It follows platform::FromJson member for
+// member: absent members keep their values, unknown members are skipped, a member of the
+// wrong type keeps its value and its name is reported (an array with one element of the
+// wrong type is left whole), and null empties a string or an array. A number out of the
+// range of its member (a whole number or a real too large for an integer, a real too large
+// for a float) is reported instead of being converted; unlike FromJson, this holds for
+// floats too.
 
 #include "platform/services/Json.h"
 #include "platform/services/JsonSax.h"
@@ -80,7 +81,7 @@ class RecordFrame : public Frame {
   void Key(const std::string& key) override {
     m_Next = Target{};
     m_Record.Members([&](const char* name, auto& member) {
-      if (m_Next.ops == nullptr && key == name) m_Next = TargetFor(member, name);
+      if (m_Next.ops == nullptr && std::string_view(key) == name) m_Next = TargetFor(member, name);
     });
   }
   Target Next() override { return m_Next; }

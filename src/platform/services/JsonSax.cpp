@@ -13,31 +13,6 @@ namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// The first byte from `p` that ends a plain run of a string: '"', '\\', a control byte or a
-// byte of a multi-byte sequence; `end` when there is none. Eight bytes at a time.
-const unsigned char* SkipPlainRun(const unsigned char* p, const unsigned char* end) {
-  constexpr uint64_t kOnes = 0x0101010101010101;
-  constexpr uint64_t kHighs = 0x8080808080808080;
-  while (end - p >= 8) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    const uint64_t quote = word ^ (kOnes * '"');
-    const uint64_t backslash = word ^ (kOnes * '\\');
-    // Each term flags its bytes exactly up to its first match, which is all that is used.
-    const uint64_t special = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
-                              ((word - kOnes * 0x20) & ~word) | word) &
-                             kHighs;
-    if (special != 0) {
-      const int bit =
-          std::endian::native == std::endian::little ? std::countr_zero(special) : std::countl_zero(special);
-      return p + bit / 8;
-    }
-    p += 8;
-  }
-  while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
-  return p;
-}
-
 // The value of four hex digits at `p`, or -1.
 int32_t HexQuad(const unsigned char* p, const unsigned char* end) {
   if (end - p < 4) return -1;
@@ -109,41 +84,6 @@ bool IsHugeNumber(const unsigned char* p, const unsigned char* end) {
   return magnitude + exponent >= 0;
 }
 
-const char* Describe(JsonTokenizer::Token token) {
-  using Token = JsonTokenizer::Token;
-  switch (token) {
-    case Token::End:
-      return "the end of the text";
-    case Token::BeginObject:
-      return "'{'";
-    case Token::EndObject:
-      return "'}'";
-    case Token::BeginArray:
-      return "'['";
-    case Token::EndArray:
-      return "']'";
-    case Token::Colon:
-      return "':'";
-    case Token::Comma:
-      return "','";
-    case Token::Null:
-      return "null";
-    case Token::True:
-      return "true";
-    case Token::False:
-      return "false";
-    case Token::Integer:
-    case Token::Unsigned:
-    case Token::Real:
-      return "a number";
-    case Token::String:
-      return "a string";
-    case Token::Error:
-      break;
-  }
-  return "an error";
-}
-
 }  // namespace
 
 size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
@@ -166,84 +106,31 @@ size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end) {
   return 0;
 }
 
-JsonTokenizer::JsonTokenizer(std::string_view text)
+JsonScanner::JsonScanner(std::string_view text)
     : m_Begin(reinterpret_cast<const unsigned char*>(text.data())),
       m_At(m_Begin),
-      m_End(m_Begin + text.size()),
-      m_TokenStart(m_Begin) {
+      m_End(m_Begin + text.size()) {
   if (text.starts_with("\xEF\xBB\xBF")) m_At += 3;  // a byte order mark
 }
 
-JsonTokenizer::Token JsonTokenizer::Next() {
-  while (m_At < m_End && (*m_At == ' ' || *m_At == '\n' || *m_At == '\r' || *m_At == '\t')) ++m_At;
-  m_TokenStart = m_At;
-  // The shared library stops at a NUL byte where a token would start; so does this reader.
-  if (m_At == m_End || *m_At == '\0') return Token::End;
-  switch (*m_At) {
-    case '{':
-      ++m_At;
-      return Token::BeginObject;
-    case '}':
-      ++m_At;
-      return Token::EndObject;
-    case '[':
-      ++m_At;
-      return Token::BeginArray;
-    case ']':
-      ++m_At;
-      return Token::EndArray;
-    case ':':
-      ++m_At;
-      return Token::Colon;
-    case ',':
-      ++m_At;
-      return Token::Comma;
-    case '"':
-      return ScanString();
-    case 't':
-      return ScanLiteral("true", Token::True);
-    case 'f':
-      return ScanLiteral("false", Token::False);
-    case 'n':
-      return ScanLiteral("null", Token::Null);
-    case '-':
-    case '0':
-    case '1':
-    case '2':
-    case '3':
-    case '4':
-    case '5':
-    case '6':
-    case '7':
-    case '8':
-    case '9':
-      return ScanNumber();
-    default:
-      return Fail(m_At, "a byte that starts no value");
-  }
-}
-
-JsonTokenizer::Token JsonTokenizer::Fail(const unsigned char* at, const char* problem) {
+bool JsonScanner::Fail(const unsigned char* at, const char* problem) {
   m_ErrorOffset = static_cast<size_t>(at - m_Begin);
   m_Problem = problem;
-  return Token::Error;
+  return false;
 }
 
-JsonTokenizer::Token JsonTokenizer::ScanLiteral(std::string_view word, Token token) {
+bool JsonScanner::ScanLiteral(std::string_view word) {
   if (static_cast<size_t>(m_End - m_At) < word.size() || std::memcmp(m_At, word.data(), word.size()) != 0) {
     return Fail(m_At, "an invalid literal");
   }
   m_At += word.size();
-  return token;
+  return true;
 }
 
-JsonTokenizer::Token JsonTokenizer::ScanString() {
+bool JsonScanner::ScanStringFrom(const unsigned char* run, const unsigned char* p) {
   m_String.clear();
-  const unsigned char* p = m_At + 1;
-  const unsigned char* run = p;  // the plain bytes not yet copied
-  for (;;) {
-    p = SkipPlainRun(p, m_End);
-    if (p == m_End) return Fail(m_TokenStart, "a string without its closing '\"'");
+  for (;; p = SkipPlainRun(p, m_End)) {
+    if (p == m_End) return Fail(m_At, "a string without its closing '\"'");
     const unsigned char c = *p;
     if (c == '"') break;
     if (c >= 0x80) {
@@ -254,22 +141,19 @@ JsonTokenizer::Token JsonTokenizer::ScanString() {
       return Fail(p, "a control character in a string (it must be escaped)");
     } else {
       m_String.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
-      if (!Unescape(p)) return Token::Error;
+      if (!Unescape(p)) return false;
       run = p;
     }
   }
   m_String.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
   m_At = p + 1;
-  return Token::String;
+  return true;
 }
 
 // Appends the character of the escape at `p` (a backslash) and moves `p` past it.
-bool JsonTokenizer::Unescape(const unsigned char*& p) {
+bool JsonScanner::Unescape(const unsigned char*& p) {
   const unsigned char* escape = p;
-  if (m_End - p < 2) {
-    Fail(m_TokenStart, "a string without its closing '\"'");
-    return false;
-  }
+  if (m_End - p < 2) return Fail(m_At, "a string without its closing '\"'");
   char plain;
   switch (p[1]) {
     case '"':
@@ -294,21 +178,15 @@ bool JsonTokenizer::Unescape(const unsigned char*& p) {
       break;
     case 'u': {
       const int32_t unit = HexQuad(p + 2, m_End);
-      if (unit < 0) {
-        Fail(escape, "a \\u escape without four hex digits");
-        return false;
-      }
+      if (unit < 0) return Fail(escape, "a \\u escape without four hex digits");
       p += 6;
       uint32_t code = static_cast<uint32_t>(unit);
-      if (code >= 0xDC00 && code <= 0xDFFF) {
-        Fail(escape, "a low surrogate \\uDC00..\\uDFFF not after a high one");
-        return false;
-      }
+      if (code >= 0xDC00 && code <= 0xDFFF)
+        return Fail(escape, "a low surrogate \\uDC00..\\uDFFF not after a high one");
       if (code >= 0xD800 && code <= 0xDBFF) {
         const int32_t low = m_End - p >= 2 && p[0] == '\\' && p[1] == 'u' ? HexQuad(p + 2, m_End) : -1;
         if (low < 0xDC00 || low > 0xDFFF) {
-          Fail(escape, "a high surrogate \\uD800..\\uDBFF not followed by a low one \\uDC00..\\uDFFF");
-          return false;
+          return Fail(escape, "a high surrogate \\uD800..\\uDBFF not followed by a low one \\uDC00..\\uDFFF");
         }
         p += 6;
         code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
@@ -317,80 +195,98 @@ bool JsonTokenizer::Unescape(const unsigned char*& p) {
       return true;
     }
     default:
-      Fail(escape, "an invalid escape in a string");
-      return false;
+      return Fail(escape, "an invalid escape in a string");
   }
   m_String += plain;
   p += 2;
   return true;
 }
 
-JsonTokenizer::Token JsonTokenizer::ScanNumber() {
+JsonScanner::Number JsonScanner::ScanNumber() {
+  const auto fail = [this](const unsigned char* at, const char* problem) {
+    Fail(at, problem);
+    return Number::Error;
+  };
+  const unsigned char* start = m_At;
   const unsigned char* p = m_At;
   const bool negative = *p == '-';
   if (negative) ++p;
   const unsigned char* digits = p;
-  if (p == m_End || !IsDigit(*p)) return Fail(p, "a number without digits");
+  if (p == m_End || !IsDigit(*p)) return fail(p, "a number without digits");
+  uint64_t value = 0;  // the whole part, exact up to nineteen digits
   if (*p == '0') {
     ++p;
   } else {
-    while (p < m_End && IsDigit(*p)) ++p;
+    for (; p < m_End && IsDigit(*p); ++p) value = value * 10 + (*p - '0');
   }
   const unsigned char* wholeEnd = p;
   bool real = false;
   if (p < m_End && *p == '.') {
     ++p;
-    if (p == m_End || !IsDigit(*p)) return Fail(p, "a number without digits after '.'");
+    if (p == m_End || !IsDigit(*p)) return fail(p, "a number without digits after '.'");
     while (p < m_End && IsDigit(*p)) ++p;
     real = true;
   }
   if (p < m_End && (*p == 'e' || *p == 'E')) {
     ++p;
     if (p < m_End && (*p == '+' || *p == '-')) ++p;
-    if (p == m_End || !IsDigit(*p)) return Fail(p, "a number without digits in its exponent");
+    if (p == m_End || !IsDigit(*p)) return fail(p, "a number without digits in its exponent");
     while (p < m_End && IsDigit(*p)) ++p;
     real = true;
   }
   m_At = p;
 
   if (!real) {
-    // Nineteen digits always fit; a twentieth may overflow.
-    constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+    // Nineteen digits always fit; twenty are counted again, watching for overflow.
     const size_t count = static_cast<size_t>(wholeEnd - digits);
-    uint64_t value = 0;
-    bool fits = count <= 20;
-    for (const unsigned char* d = digits; fits && d < wholeEnd; ++d) {
-      const auto digit = static_cast<uint64_t>(*d - '0');
-      if (count == 20 && value > (kMax - digit) / 10) fits = false;
-      value = value * 10 + digit;
+    bool fits = count <= 19;
+    if (count == 20) {
+      constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+      fits = true;
+      value = 0;
+      for (const unsigned char* d = digits; fits && d < wholeEnd; ++d) {
+        const auto digit = static_cast<uint64_t>(*d - '0');
+        fits = value <= (kMax - digit) / 10;
+        value = value * 10 + digit;
+      }
     }
     if (fits && !negative) {
       m_Unsigned = value;
-      return Token::Unsigned;
+      return Number::Unsigned;
     }
     constexpr auto kLowest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1;
     if (fits && value <= kLowest) {
       m_Integer = value == kLowest ? std::numeric_limits<int64_t>::min() : -static_cast<int64_t>(value);
-      return Token::Integer;
+      return Number::Integer;
     }
   }
 
-  const auto* first = reinterpret_cast<const char*>(m_TokenStart);
-  const auto result = std::from_chars(first, reinterpret_cast<const char*>(p), m_Real);
+  const auto result =
+      std::from_chars(reinterpret_cast<const char*>(start), reinterpret_cast<const char*>(p), m_Real);
   if (result.ec == std::errc::result_out_of_range) {
     // Too large is refused as the shared library refuses infinities; too small is zero.
-    if (IsHugeNumber(m_TokenStart, p)) return Fail(m_TokenStart, "a number too large for a double");
+    if (IsHugeNumber(start, p)) return fail(start, "a number too large for a double");
     m_Real = negative ? -0.0 : 0.0;
   }
-  return Token::Real;
+  return Number::Real;
 }
 
-std::string JsonSyntaxError(const JsonTokenizer& tokens, JsonTokenizer::Token found, const char* expected) {
-  if (found == JsonTokenizer::Token::Error) {
-    return "syntax error at byte " + std::to_string(tokens.ErrorOffset()) + ": " + tokens.Problem();
+std::string JsonScanner::Found() const {
+  const unsigned char* p = m_At;
+  if (p == m_End || *p == '\0') return "the end of the text";
+  if (*p == '"') return "a string";
+  if (*p == '-' || IsDigit(*p)) return "a number";
+  if (*p > ' ' && *p < 0x7F) return std::string("'") + static_cast<char>(*p) + "'";
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return std::string("byte 0x") + kHex[*p >> 4] + kHex[*p & 0xF];
+}
+
+std::string JsonSyntaxError(const JsonScanner& scanner, const char* expected) {
+  if (expected == nullptr) {
+    return "syntax error at byte " + std::to_string(scanner.ErrorOffset()) + ": " + scanner.Problem();
   }
-  return "syntax error at byte " + std::to_string(tokens.TokenOffset()) + ": expected " + expected +
-         ", found " + Describe(found);
+  return "syntax error at byte " + std::to_string(scanner.Offset()) + ": expected " + expected + ", found " +
+         scanner.Found();
 }
 
 }  // namespace platform

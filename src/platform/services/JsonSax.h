@@ -14,8 +14,10 @@
 //   void Error(size_t offset, const std::string& message);  // the byte offset and what was expected
 // The events before an error have been reported by the time Error is called.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,52 +30,88 @@ inline constexpr size_t CONST_JsonMaxDepth = 10'000;
 // Length of the well-formed UTF-8 sequence at `p` (Unicode table 3-7), or 0 when malformed; p < end.
 size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end);
 
-// Splits JSON text into tokens, one at a time.
-class JsonTokenizer {
+// Reads JSON text piece by piece for JsonSaxParse: the caller looks at the next byte and
+// asks for the value or punctuation it expects, so that the common path is a few compares.
+class JsonScanner {
  public:
-  enum class Token : uint8_t {
-    End,
-    BeginObject,
-    EndObject,
-    BeginArray,
-    EndArray,
-    Colon,
-    Comma,
-    Null,
-    True,
-    False,
-    Integer,
-    Unsigned,
-    Real,
-    String,
-    Error,  // Problem() says what is wrong at ErrorOffset()
-  };
+  enum class Number : uint8_t { Integer, Unsigned, Real, Error };
 
-  explicit JsonTokenizer(std::string_view text);
+  explicit JsonScanner(std::string_view text);
 
-  Token Next();
+  // The next byte after white space, which is skipped; 0 at the end of the text and at a
+  // NUL byte (the shared library ends the text there too).
+  unsigned char Peek() {
+    while (m_At < m_End && *m_At <= ' ' &&
+           (*m_At == ' ' || *m_At == '\n' || *m_At == '\r' || *m_At == '\t')) {
+      ++m_At;
+    }
+    return m_At < m_End ? *m_At : 0;
+  }
+  // Steps over the byte Peek() gave.
+  void Skip() { ++m_At; }
+  size_t Offset() const { return static_cast<size_t>(m_At - m_Begin); }
+  // What stands there, for a message: "a string", "'}'", "the end of the text"...
+  std::string Found() const;
+
+  // At '"': reads the string into StringValue(); false (see Problem) when it is malformed.
+  bool ScanString() {
+    const unsigned char* start = m_At + 1;
+    const unsigned char* p = SkipPlainRun(start, m_End);
+    if (p < m_End && *p == '"') {
+      m_String.assign(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start));
+      m_At = p + 1;
+      return true;
+    }
+    return ScanStringFrom(start, p);
+  }
+  // At '-' or a digit.
+  Number ScanNumber();
+  // At the first letter of `word`: false (see Problem) when the word is not there.
+  bool ScanLiteral(std::string_view word);
 
   int64_t IntegerValue() const { return m_Integer; }
   uint64_t UnsignedValue() const { return m_Unsigned; }
   double RealValue() const { return m_Real; }
   std::string& StringValue() { return m_String; }
 
-  // Where the last token began.
-  size_t TokenOffset() const { return static_cast<size_t>(m_TokenStart - m_Begin); }
-  size_t ErrorOffset() const { return m_ErrorOffset; }
+  // What the last failed scan met, and where.
   const char* Problem() const { return m_Problem; }
+  size_t ErrorOffset() const { return m_ErrorOffset; }
 
  private:
-  Token ScanString();
+  // The first byte from `p` that ends a plain run of a string: '"', '\\', a control byte or a
+  // byte of a multi-byte sequence; `end` when there is none. Eight bytes at a time.
+  static const unsigned char* SkipPlainRun(const unsigned char* p, const unsigned char* end) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighs = 0x8080808080808080;
+    while (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const uint64_t quote = word ^ (kOnes * '"');
+      const uint64_t backslash = word ^ (kOnes * '\\');
+      // Each term flags its bytes exactly up to its first match, which is all that is used.
+      const uint64_t special = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                                ((word - kOnes * 0x20) & ~word) | word) &
+                               kHighs;
+      if (special != 0) {
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(special)
+                                                                   : std::countl_zero(special);
+        return p + bit / 8;
+      }
+      p += 8;
+    }
+    while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
+    return p;
+  }
+
+  // The rest of a string whose plain bytes from `run` end at `p`.
+  bool ScanStringFrom(const unsigned char* run, const unsigned char* p);
   bool Unescape(const unsigned char*& p);
-  Token ScanNumber();
-  Token ScanLiteral(std::string_view word, Token token);
-  Token Fail(const unsigned char* at, const char* problem);
+  bool Fail(const unsigned char* at, const char* problem);
 
   const unsigned char* m_Begin;
   const unsigned char* m_At;
   const unsigned char* m_End;
-  const unsigned char* m_TokenStart;
   int64_t m_Integer = 0;
   uint64_t m_Unsigned = 0;
   double m_Real = 0.0;
@@ -82,9 +120,9 @@ class JsonTokenizer {
   const char* m_Problem = "";
 };
 
-// "syntax error at byte N: ..." for a token that is not one of `expected` (or, for an
-// Error token, for the tokenizer's problem).
-std::string JsonSyntaxError(const JsonTokenizer& tokens, JsonTokenizer::Token found, const char* expected);
+// "syntax error at byte N: expected <expected>, found <what is there>"; with no `expected`,
+// the scanner's own problem and its place.
+std::string JsonSyntaxError(const JsonScanner& scanner, const char* expected);
 
 template <class H>
 concept JsonSaxHandler = requires(H& h, std::string& s) {
@@ -106,85 +144,75 @@ concept JsonSaxHandler = requires(H& h, std::string& s) {
 // false (after handler.Error) when the text is not JSON.
 template <JsonSaxHandler Handler>
 bool JsonSaxParse(std::string_view text, Handler& handler) {
-  using Token = JsonTokenizer::Token;
-  JsonTokenizer tokens(text);
-  const auto fail = [&](Token found, const char* expected) {
-    handler.Error(found == Token::Error ? tokens.ErrorOffset() : tokens.TokenOffset(),
-                  JsonSyntaxError(tokens, found, expected));
+  JsonScanner in(text);
+  const auto fail = [&](const char* expected) {
+    handler.Error(expected != nullptr ? in.Offset() : in.ErrorOffset(), JsonSyntaxError(in, expected));
     return false;
   };
-  // After '{' or ',' in an object: the key and its ':'; then `t` opens the member's value.
-  const auto member = [&](Token& t) {
-    if (t != Token::String) return fail(t, "a string key");
-    handler.Key(tokens.StringValue());
-    t = tokens.Next();
-    if (t != Token::Colon) return fail(t, "':'");
-    t = tokens.Next();
+  // After '{' or ',' in an object: the key and its ':'.
+  const auto member = [&] {
+    if (in.Peek() != '"') return fail("a string key");
+    if (!in.ScanString()) return fail(nullptr);
+    handler.Key(in.StringValue());
+    if (in.Peek() != ':') return fail("':'");
+    in.Skip();
     return true;
   };
 
   std::vector<bool> open;  // the open objects (true) and arrays (false), innermost last
-  Token t = tokens.Next();
   for (;;) {
-    // `t` opens a value.
-    switch (t) {
-      case Token::BeginObject:
-      case Token::BeginArray: {
-        if (open.size() == CONST_JsonMaxDepth) return fail(t, "no more than 10000 levels of nesting");
-        const bool object = t == Token::BeginObject;
-        t = tokens.Next();
-        if (object) {
-          handler.StartObject();
-          if (t == Token::EndObject) {
-            handler.EndObject();
-            break;
-          }
-          open.push_back(true);
-          if (!member(t)) return false;
-        } else {
-          handler.StartArray();
-          if (t == Token::EndArray) {
-            handler.EndArray();
-            break;
-          }
-          open.push_back(false);
-        }
+    // A value starts here.
+    const unsigned char c = in.Peek();
+    if (c == '"') {
+      if (!in.ScanString()) return fail(nullptr);
+      handler.String(in.StringValue());
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      switch (in.ScanNumber()) {
+        case JsonScanner::Number::Integer:
+          handler.Integer(in.IntegerValue());
+          break;
+        case JsonScanner::Number::Unsigned:
+          handler.Unsigned(in.UnsignedValue());
+          break;
+        case JsonScanner::Number::Real:
+          handler.Real(in.RealValue());
+          break;
+        case JsonScanner::Number::Error:
+          return fail(nullptr);
+      }
+    } else if (c == '{' || c == '[') {
+      if (open.size() == CONST_JsonMaxDepth) return fail("no more than 10000 levels of nesting");
+      in.Skip();
+      const bool object = c == '{';
+      object ? handler.StartObject() : handler.StartArray();
+      if (in.Peek() != (object ? '}' : ']')) {
+        open.push_back(object);
+        if (object && !member()) return false;
         continue;
       }
-      case Token::String:
-        handler.String(tokens.StringValue());
-        break;
-      case Token::Integer:
-        handler.Integer(tokens.IntegerValue());
-        break;
-      case Token::Unsigned:
-        handler.Unsigned(tokens.UnsignedValue());
-        break;
-      case Token::Real:
-        handler.Real(tokens.RealValue());
-        break;
-      case Token::True:
-      case Token::False:
-        handler.Bool(t == Token::True);
-        break;
-      case Token::Null:
-        handler.Null();
-        break;
-      default:
-        return fail(t, "a value");
+      in.Skip();
+      object ? handler.EndObject() : handler.EndArray();
+    } else if (c == 't' || c == 'f') {
+      if (!in.ScanLiteral(c == 't' ? "true" : "false")) return fail(nullptr);
+      handler.Bool(c == 't');
+    } else if (c == 'n') {
+      if (!in.ScanLiteral("null")) return fail(nullptr);
+      handler.Null();
+    } else {
+      return fail("a value");
     }
     // A value is complete: close what it completes, up to the start of the next value.
     for (;;) {
-      t = tokens.Next();
-      if (open.empty()) return t == Token::End || fail(t, "the end of the text");
+      const unsigned char after = in.Peek();
+      if (open.empty()) return after == 0 || fail("the end of the text");
       const bool object = open.back();
-      if (t == Token::Comma) {
-        t = tokens.Next();
-        if (object && !member(t)) return false;
+      if (after == ',') {
+        in.Skip();
+        if (object && !member()) return false;
         break;
       }
-      if (t != (object ? Token::EndObject : Token::EndArray))
-        return fail(t, object ? "',' or '}'" : "',' or ']'");
+      if (after != (object ? '}' : ']')) return fail(object ? "',' or '}'" : "',' or ']'");
+      in.Skip();
       open.pop_back();
       object ? handler.EndObject() : handler.EndArray();
     }

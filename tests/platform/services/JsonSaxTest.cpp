@@ -186,7 +186,9 @@ TEST(JsonSaxTest, ErrorsSayWhereAndWhatWasExpected) {
       {"[1", "syntax error at byte 2: expected ',' or ']', found the end of the text"},
       {R"({"a"})", "syntax error at byte 4: expected ':', found '}'"},
       {"{3:1}", "syntax error at byte 1: expected a string key, found a number"},
-      {"[] x", "syntax error at byte 3: a byte that starts no value"},
+      {"[] x", "syntax error at byte 3: expected the end of the text, found 'x'"},
+      {"[\x01]", "syntax error at byte 1: expected a value, found byte 0x01"},
+      {"[tru]", "syntax error at byte 1: an invalid literal"},
       {"{} {}", "syntax error at byte 3: expected the end of the text, found '{'"},
       {"\"a\x01\"", "syntax error at byte 2: a control character in a string (it must be escaped)"},
       {"1e999", "syntax error at byte 0: a number too large for a double"},
@@ -216,6 +218,11 @@ TEST(JsonSaxTest, NestingIsRefusedBeyondTheLimitOnly) {
 }
 
 // Random documents, valid and spoiled, against the shared library's parser.
+
+// Escapes, whole and cut, with the surrogates at the edges of their ranges.
+const char* const kOddEscapes[] = {"\\u",     "\\uD7FF", "\\uD800", "\\uDBFF", "\\uDC00", "\\uDFFF",
+                                   "\\uE000", "\\ud83d", "\\ude00", "\\u00",   "\\",      "\\x"};
+
 class DocumentMaker {
  public:
   explicit DocumentMaker(uint64_t seed) : m_Random(seed) {}
@@ -250,7 +257,7 @@ class DocumentMaker {
                                   '{',    '0',    '-',    'e',    '.',    ' ',    'u',    '\0'};
     const size_t at = text.empty() ? 0 : Below(text.size());
     const char byte = OneIn(4) ? static_cast<char>(Below(256)) : kBytes[Below(sizeof kBytes)];
-    switch (Below(4)) {
+    switch (Below(6)) {
       case 0:
         if (!text.empty()) text[at] = byte;
         break;
@@ -260,13 +267,48 @@ class DocumentMaker {
       case 2:
         text.resize(at);
         break;
+      case 3: {
+        text.insert(at, Utf8ish());
+        break;
+      }
+      case 4:
+        text.insert(at, Pick(kOddEscapes));
+        break;
       default:
         if (!text.empty()) text.erase(at, 1);
     }
     return text;
   }
 
+  // A string value with a byte sequence above 0x7F or an escape somewhere inside.
+  std::string StringWithOddPiece() {
+    std::string out;
+    String(out);
+    const size_t at = 1 + Below(out.size() - 1);
+    out.insert(at, OneIn(4) ? std::string(Pick(kOddEscapes)) : Utf8ish());
+    return out;
+  }
+
  private:
+  // A lead byte and as many continuation bytes as it asks for, mostly: well-formed
+  // sequences and every kind of malformed one (overlong, surrogate, beyond U+10FFFF, cut).
+  std::string Utf8ish() {
+    static const unsigned char kLeads[] = {0x80, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED,
+                                           0xEE, 0xEF, 0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF7, 0xF8, 0xFF};
+    const auto lead =
+        OneIn(2) ? kLeads[Below(sizeof kLeads)] : static_cast<unsigned char>(0x80 + Below(0x80));
+    std::string sequence(1, static_cast<char>(lead));
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    for (int i = 1; i < length; ++i) {
+      // Continuation bytes near the edges of the ranges the leads allow.
+      static const unsigned char kEdges[] = {0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF};
+      sequence += static_cast<char>(OneIn(8)   ? Below(256)
+                                    : OneIn(2) ? kEdges[Below(sizeof kEdges)]
+                                               : 0x80 + Below(0x40));
+    }
+    return sequence;
+  }
+
   void Space(std::string& out) {
     static const char* const kSpaces[] = {"", "", "", " ", "\n", "\t", "\r\n  "};
     out += Pick(kSpaces);
@@ -366,7 +408,14 @@ class DocumentMaker {
   }
 
   void String(std::string& out) {
-    static const char* const kPieces[] = {"a",
+    static const char* const kPieces[] = {"\xC2\x80",
+                                          "\xDF\xBF",
+                                          "\xE0\xA0\x80",
+                                          "\xED\x9F\xBF",
+                                          "\xEE\x80\x80",
+                                          "\xF0\x90\x80\x80",
+                                          "\xF4\x8F\xBF\xBF",
+                                          "a",
                                           "Key",
                                           " ",
                                           "Wei Chen 42",
@@ -425,14 +474,15 @@ TEST(JsonSaxTest, AgreesWithTheSharedLibraryOnRandomAndSpoiledDocuments) {
     for (uint64_t faults = 1 + maker.Below(3); faults > 0; --faults) spoiled = maker.Spoil(spoiled);
     compare(spoiled);
   }
+  for (int i = 0; i < 3000; ++i) compare(maker.StringWithOddPiece());
   for (int i = 0; i < 40; ++i) {
     const std::string deep = maker.Deep(1 + maker.Below(3000));
     compare(deep);
     compare(maker.Spoil(deep));
   }
   // Both kinds must be well represented for the comparison to mean anything.
-  EXPECT_GT(accepted, 3000);
-  EXPECT_GT(refused, 1500);
+  EXPECT_GT(accepted, 3500);
+  EXPECT_GT(refused, 3000);
 }
 
 }  // namespace
