@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 namespace zantho::content {
 namespace {
@@ -12,6 +13,9 @@ struct Check {
   const char* name;
   std::vector<std::string> (*run)();
 };
+
+// Names the check in test listings instead of dumping its bytes.
+void PrintTo(const Check& check, std::ostream* out) { *out << check.name; }
 
 class ContentTables : public testing::TestWithParam<Check> {};
 
