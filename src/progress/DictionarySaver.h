@@ -3,7 +3,8 @@
 // through the working dictionary; PrepareArray and ParseFromArray move it to and
 // from the saved arrays around a save and a load.
 
-#include <nlohmann/ordered_map.hpp>
+#include "data/OrderedDictionary.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@
 namespace zantho {
 
 // Enumerates in insertion order, which the saved arrays keep.
-using StringDictionary = nlohmann::ordered_map<std::string, std::string>;
+using StringDictionary = OrderedDictionary<std::string, std::string>;
 
 class DictionarySaver {
  public:

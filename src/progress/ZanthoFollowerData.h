@@ -3,9 +3,10 @@
 // Followers are shared objects: the table, the consultation's set of consulted
 // followers and the scenes all refer to the same follower, as the game expects.
 
+#include "data/OrderedDictionary.h"
+
 #include <cstdint>
 #include <memory>
-#include <nlohmann/ordered_map.hpp>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct ZanthoFollowerArray {
 
 // Kind name -> its followers; pages enumerate in the order they were created.
 struct ZanthoFollowerTable {
-  nlohmann::ordered_map<std::string, ZanthoFollowerArray> Pages;
+  OrderedDictionary<std::string, ZanthoFollowerArray> Pages;
 };
 
 }  // namespace zantho

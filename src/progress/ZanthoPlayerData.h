@@ -6,6 +6,7 @@
 // and a load.
 
 #include "data/EnumConverters.h"
+#include "data/OrderedDictionary.h"
 #include "data/ZanthoConstant.h"
 #include "progress/DictionarySaver.h"
 #include "progress/PlayerDataAchievement.h"
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <nlohmann/ordered_map.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +66,7 @@ class ZanthoPlayerData {
   bool JustClearForbidden = false;
 
   // Study item key -> stock in the room's shop; enumerates in insertion order.
-  nlohmann::ordered_map<std::string, int32_t> m_StudyAmount;
+  OrderedDictionary<std::string, int32_t> m_StudyAmount;
 
   template <class V>
   void Members(V&& v) {

@@ -185,7 +185,7 @@ TEST_F(FollowerTest, RemovingFromAKindWithoutAPageChangesNothing) {
   Record().AddFollower(Follower("OldMan", 1));
   Record().RemoveAboveSpecifiedLevelFollower("Ghost", 1, 3);
   EXPECT_EQ(Record().CalculateTotalFollowerNumber(), 1);
-  EXPECT_EQ(Record().FollowerData().Pages.count("Ghost"), 0u);
+  EXPECT_FALSE(Record().FollowerData().Pages.contains("Ghost"));
 }
 
 TEST_F(FollowerTest, SortPutsHigherLevelsThenHigherValuesFirst) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 #include <unistd.h>
 
 namespace zantho {
@@ -100,6 +102,29 @@ TEST_F(SaveLoadTest, ANewRecordSavesItsDefaults) {
             "\"IsActiveReplayFeature\":true,\"StrategyUpperLimit\":300,\"LastTimeTotalAchievePoints\":0,"
             "\"UnLockStrategyUpperLimitForNewClient\":false,\"m_PlayerDataAchievement\":{\"Keys\":[],"
             "\"Values\":[]},\"IsShowNiche\":true,\"m_CurrentForbiddens\":[],\"JustClearForbidden\":false}");
+}
+
+// Every key of a saved record is looked up once while loading; a record of many distinct
+// kinds, counters and study items (tampered, say) still loads whole and in its order.
+TEST_F(SaveLoadTest, ARecordOfManyDistinctKeysLoadsWholeInOrder) {
+  constexpr int count = 20000;
+  ZanthoPlayerData& record = Record();
+  for (int i = 0; i < count; ++i) {
+    const std::string key = "K" + std::to_string(i);
+    record.AddFollower(Follower(key, 1, 0.0f, i + 1));
+    record.m_PlayerDataAchievement.SetSpecifiedValue(key, i);
+    record.m_StudyAmount[key] = i;
+  }
+  ASSERT_TRUE(LoadPlayerData::Save());
+
+  Restart();
+  const ZanthoPlayerData& loaded = Record();
+  ASSERT_EQ(loaded.FollowerData().Pages.size(), static_cast<size_t>(count));
+  ASSERT_EQ(loaded.m_PlayerDataAchievement.Dict().size(), static_cast<size_t>(count));
+  ASSERT_EQ(loaded.m_StudyAmount.size(), static_cast<size_t>(count));
+  EXPECT_EQ(std::prev(loaded.FollowerData().Pages.end())->first, "K19999");
+  EXPECT_EQ(loaded.m_PlayerDataAchievement.GetSpecifiedValue("K12345"), 12345);
+  EXPECT_EQ(std::prev(loaded.m_StudyAmount.end())->second, count - 1);
 }
 
 TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
