@@ -94,8 +94,9 @@ void CopyComponents(const GameObject& source,
     const std::string_view type = component->TypeName();
     auto made = ComponentRegistry::Create(type);
     if (!made) {
+      const Component& unregistered = *component;
       Log::Warning("Instantiate() component type not registered, skipped on " + source.Path() + ": " +
-                   typeid(*component).name());
+                   typeid(unregistered).name());
       continue;
     }
     CaptureVisitor capture;

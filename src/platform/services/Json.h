@@ -11,6 +11,7 @@
 // wrong type (each such member is reported back to the caller).
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -119,12 +120,12 @@ bool FromJson(const Json& json, T& value, std::vector<std::string>* problems) {
   } else if constexpr (std::is_integral_v<T>) {
     // A number outside the member's range is a wrong value, not one to wrap or truncate.
     if (json.is_number_float()) {
-      const double real = json.get<double>();
-      if (!(real >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            real <= static_cast<double>(std::numeric_limits<T>::max()))) {
-        return false;
-      }
-      value = static_cast<T>(real);
+      // [-2^digits, 2^digits) holds exactly the reals whose whole part fits T (for
+      // int64, comparing with (double)INT64_MAX would let 2^63 through).
+      const double whole = std::trunc(json.get<double>());
+      const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (!(whole >= (std::is_signed_v<T> ? -limit : 0.0) && whole < limit)) return false;
+      value = static_cast<T>(whole);
     } else if (json.is_number_unsigned()) {
       const auto whole = json.get<uint64_t>();
       if (whole > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;

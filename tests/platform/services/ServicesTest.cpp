@@ -112,6 +112,10 @@ TEST(JsonRecordTest, NumbersOutsideAnIntegerMemberAreRefused) {
     EXPECT_EQ(FromJson(*ParseJson(c.json), value), c.accepted) << c.json;
     EXPECT_EQ(value, c.expected) << c.json;
   }
+  int64_t wide = 1;
+  EXPECT_FALSE(FromJson(*ParseJson("9.3e18"), wide));  // 2^63 and above do not fit
+  EXPECT_TRUE(FromJson(*ParseJson("-9.2233720368547758e18"), wide));
+  EXPECT_EQ(wide, INT64_MIN);
   unsigned small = 5;
   EXPECT_FALSE(FromJson(*ParseJson("-1"), small));
   EXPECT_EQ(small, 5u);
