@@ -38,6 +38,7 @@ int Run(const Options& options) {
     return 2;
   }
   platform::Log::SetConsoleLevel(level);
+  platform::HeadlessBackend::StopOnSignals();
   if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
   if (options.seed) platform::Random::Seed(*options.seed);
   platform::Device::SetOffline(options.offline);
@@ -51,13 +52,13 @@ int Run(const Options& options) {
   });
   if (!platform::SceneManager::LoadScene(options.scene)) return 1;
 
-  platform::HeadlessBackend::StopOnSignals();
   if (options.headless) {
     platform::HeadlessBackend::Run(options.frames);
   } else {
     platform::HeadlessBackend::RunRealTime(options.frames);
   }
-  if (platform::HeadlessBackend::StopRequested()) platform::Log::Info("stopped by signal: saving and leaving");
+  if (platform::HeadlessBackend::StopRequested())
+    platform::Log::Info("stopped by signal: saving and leaving");
 
   platform::FrameLoop::Reset();
   return platform::KeyValueStore::Current().Save() ? 0 : 1;

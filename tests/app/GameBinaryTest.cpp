@@ -3,12 +3,12 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -83,20 +83,29 @@ TEST_F(GameBinaryTest, APlayedGameRunsInRealTimeAndStopsCleanlyOnSigterm) {
     execl(ZANTHO_BINARY, ZANTHO_BINARY, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Without a frame limit the game keeps going at its own pace until it is stopped.
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  auto readLog = [&log] {
+    std::string text;
+    if (std::FILE* in = std::fopen(log.c_str(), "r")) {
+      std::array<char, 512> buffer;
+      while (std::fgets(buffer.data(), buffer.size(), in) != nullptr) text += buffer.data();
+      std::fclose(in);
+    }
+    return text;
+  };
+  // Wait until the game is up (a slow machine may take a while), then let it run a bit:
+  // without a frame limit it keeps going at its own pace until it is stopped.
   int status = 0;
+  for (int waited = 0; waited < 200 && readLog().find("scene: Entry") == std::string::npos; ++waited) {
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended before its first scene: " << readLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended by itself";
   kill(pid, SIGTERM);
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::FILE* in = std::fopen(log.c_str(), "r");
-  ASSERT_NE(in, nullptr);
-  std::string output;
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), in) != nullptr) output += buffer.data();
-  std::fclose(in);
+  const std::string output = readLog();
   EXPECT_EQ(CountOf(output, "stopped by signal: saving and leaving"), 1) << output;
   EXPECT_TRUE(std::filesystem::exists(m_DataDir / "prefs.sqlite3"));
 }
