@@ -1,6 +1,6 @@
 #include "progress/RecordJsonWriter.h"
 
-#include "platform/services/JsonSax.h"
+#include "platform/services/Utf8Sequence.h"
 
 #include <charconv>
 #include <cmath>

@@ -14,6 +14,8 @@
 //   void Error(size_t offset, const std::string& message);  // the byte offset and what was expected
 // The events before an error have been reported by the time Error is called.
 
+#include "platform/services/Utf8Sequence.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +28,6 @@ namespace platform {
 
 // Deeper documents are refused; the reader keeps one byte per open level.
 inline constexpr size_t CONST_JsonMaxDepth = 10'000;
-
-// Length of the well-formed UTF-8 sequence at `p` (Unicode table 3-7), or 0 when malformed; p < end.
-size_t Utf8SequenceLength(const unsigned char* p, const unsigned char* end);
 
 // Reads JSON text piece by piece for JsonSaxParse: the caller looks at the next byte and
 // asks for the value or punctuation it expects, so that the common path is a few compares.

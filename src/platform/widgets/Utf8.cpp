@@ -1,41 +1,20 @@
 #include "platform/widgets/Utf8.h"
 
+#include "platform/services/Utf8Sequence.h"
+
 namespace platform {
 
 char32_t DecodeUtf8(std::string_view text, size_t& pos) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(pos);
-  int length = 1;
-  char32_t c = lead;
-  if (lead >= 0xF0 && lead < 0xF8) {
-    length = 4;
-    c = lead & 0x07;
-  } else if (lead >= 0xE0) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xC0) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0x80) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + pos;
+  const size_t length =
+      Utf8SequenceLength(p, reinterpret_cast<const unsigned char*>(text.data()) + text.size());
+  if (length == 0) {
     ++pos;
     return 0xFFFD;
   }
-  if (length == 1) {
-    ++pos;
-    return c;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (int i = 1; i < length; ++i) {
-    const unsigned char next = byte(pos + i);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
+  static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = p[0] & kLeadMask[length];
+  for (size_t i = 1; i < length; ++i) c = (c << 6) | (p[i] & 0x3F);
   pos += length;
   return c;
 }

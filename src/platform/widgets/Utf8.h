@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// The code point starting at `pos` and the position after it; a malformed byte
-// counts as one character of its own (U+FFFD).
+// The code point starting at `pos` and the position after it; a byte that does not
+// begin a well-formed sequence (overlong forms and surrogates included) counts as one
+// character of its own (U+FFFD).
 char32_t DecodeUtf8(std::string_view text, size_t& pos);
 size_t CountUtf8Characters(std::string_view text);
 // The first `count` characters of the text.

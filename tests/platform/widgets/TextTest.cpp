@@ -31,6 +31,13 @@ TEST(Utf8Test, CountsAndCutsByCharacter) {
   EXPECT_EQ(Utf8Prefix(mixed, 10), mixed);
   // A stray continuation byte is one character, never a read past the end.
   EXPECT_EQ(CountUtf8Characters("\x80z\xE4\xBD"), 4u);
+  // Overlong forms and encoded surrogates are not characters: each byte stands alone, as
+  // the JSON reader refuses them too.
+  EXPECT_EQ(CountUtf8Characters("\xC0\xAF"), 2u);
+  EXPECT_EQ(CountUtf8Characters("\xED\xA0\x80"), 3u);
+  size_t pos = 0;
+  EXPECT_EQ(DecodeUtf8("\xF0\x9F\x98\x80", pos), U'\U0001F600');
+  EXPECT_EQ(pos, 4u);
 }
 
 TEST(TextLayoutTest, FixedMetricCountsWideCharactersTwice) {
