@@ -1,7 +1,7 @@
 #include "progress/DictionarySaver.h"
 
 #include "platform/services/Log.h"
-#include "progress/NumberText.h"
+#include "data/NumberText.h"
 
 namespace zantho {
 

@@ -1,6 +1,6 @@
 #include "progress/PlayerDataAchievement.h"
 
-#include "progress/NumberText.h"
+#include "data/NumberText.h"
 
 #include <cstdint>
 #include <limits>
