@@ -1,0 +1,95 @@
+// The effects shown on a passer-by and the sounds it starts.
+
+#include "platform/core/SceneFile.h"
+#include "platform/services/Log.h"
+#include "platform/time/Waits.h"
+#include "platform/world/AudioSource.h"
+#include "soapbox/rules/SoapBoxCustomerAI.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zantho {
+
+namespace {
+
+platform::GameObject* MakeEffect(std::string_view name, platform::GameObject* parent) {
+  return platform::GameObject::Instantiate(
+      std::string(SoapBoxCustomerAI::CONST_EffectDirectory) + std::string(name), parent);
+}
+
+}  // namespace
+
+void SoapBoxCustomerAI::TryPlaySound(platform::AudioSource* audio) {
+  if (audio == nullptr) return;
+  for (const auto& sound : {s_DownAudio, s_UpAudio, s_FlameAudio}) {
+    if (sound && sound->IsPlaying()) return;
+  }
+  audio->Play();
+}
+
+void SoapBoxCustomerAI::ShowFlameEffect() {
+  if (!s_FlamesParticleEffect) {
+    platform::Log::Error("null == prefab");
+  } else if (platform::GameObject* flames = platform::SceneFile::BuildTemplate(
+                 *s_FlamesParticleEffect, "FlamesParticleEffect", &GetGameObject())) {
+    flames->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    AddEffect(*flames, CONST_FlameEffectSec);
+  }
+  if (platform::AudioSource* flame = s_FlameAudio.Get(); flame != nullptr && !flame->IsPlaying())
+    flame->Play();
+  // The session's duel offers and bonus icons hang on this, with or without the flames' looks.
+  onCustomerFire(this);
+}
+
+void SoapBoxCustomerAI::ShowHeartEffect() {
+  if (platform::GameObject* hearts = MakeEffect(CONST_HeartEffect, s_EffectParent.Get())) {
+    hearts->GetTransform().SetPosition(GetTransform().Position());
+    AddEffect(*hearts, CONST_HeartEffectSec);
+  }
+}
+
+void SoapBoxCustomerAI::ShowCrowEffect() {
+  if (platform::GameObject* crows = MakeEffect(CONST_CrowEffect, s_EffectParent.Get())) {
+    crows->GetTransform().SetPosition(GetTransform().Position() + s_AboveHeadPosition +
+                                      s_CrowMoveShiftHeadPosition);
+    AddEffect(*crows, CONST_CrowEffectSec);
+  }
+}
+
+void SoapBoxCustomerAI::ShowSurpriseEffect() {
+  if (platform::GameObject* surprise = MakeEffect(CONST_SurpriseEffect, &GetGameObject())) {
+    platform::Transform& transform = surprise->GetTransform();
+    transform.SetPosition(GetTransform().Position() + s_AboveHeadPosition);
+    if (platform::GameObject* player = m_PlayerTargetTrans.Get())
+      transform.LookAt(player->GetTransform().Position());
+    AddEffect(*surprise, CONST_SurpriseEffectSec);
+  }
+}
+
+void SoapBoxCustomerAI::AddEffect(platform::GameObject& effect, float lifetimeSec) {
+  m_EffectObjs.emplace_back(&effect);
+  m_CurrentEffect.Reset(&effect);
+  StartRoutine(StartKillEffect(platform::Weak<platform::GameObject>(&effect), lifetimeSec));
+}
+
+platform::Routine SoapBoxCustomerAI::StartKillEffect(platform::Weak<platform::GameObject> effect,
+                                                     float lifetimeSec) {
+  co_await platform::WaitSeconds(lifetimeSec);
+  std::erase_if(m_EffectObjs,
+                [&](const platform::Weak<platform::GameObject>& shown) { return shown == effect || !shown; });
+  if (platform::GameObject* alive = effect.Get(); alive != nullptr && !alive->IsPendingDestroy()) {
+    platform::GameObject::Destroy(*alive);
+  }
+}
+
+void SoapBoxCustomerAI::KillAllEffects() {
+  for (const platform::Weak<platform::GameObject>& shown : m_EffectObjs) {
+    if (platform::GameObject* alive = shown.Get(); alive != nullptr && !alive->IsPendingDestroy()) {
+      platform::GameObject::Destroy(*alive);
+    }
+  }
+  m_EffectObjs.clear();
+}
+
+}  // namespace zantho

@@ -1,0 +1,8 @@
+#pragma once
+// The component types of the soapbox rules (the passer-by).
+
+namespace zantho {
+
+void RegisterSoapBoxRulesComponents();
+
+}  // namespace zantho
