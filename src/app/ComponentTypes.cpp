@@ -4,6 +4,7 @@
 // would be dropped by the linker, so the list lives here.
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
+#include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -14,6 +15,7 @@ void RegisterComponentTypes() {
   platform::RegisterWidgetComponents();
   RegisterUiComponents();
   RegisterPresentationBehaviours();
+  RegisterSoapBoxRulesComponents();
 }
 
 }  // namespace zantho
