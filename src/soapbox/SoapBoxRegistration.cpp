@@ -1,0 +1,19 @@
+#include "soapbox/SoapBoxRegistration.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "soapbox/PlayerOptionOnPress.h"
+#include "soapbox/SoapBoxInteractiveHelper.h"
+#include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxSingleAnswerSlider.h"
+
+namespace zantho {
+
+void RegisterSoapBoxComponents() {
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<SoapBoxSceneManager>("SoapBoxSceneManager");
+  ComponentRegistry::Register<PlayerOptionOnPress>("PlayerOptionOnPress");
+  ComponentRegistry::Register<SoapBoxSingleAnswerSlider>("SoapBoxSingleAnswerSlider");
+  ComponentRegistry::Register<SoapBoxInteractiveHelper>("SoapBoxInteractiveHelper");
+}
+
+}  // namespace zantho

@@ -1,0 +1,402 @@
+#pragma once
+// The controller of the scene "SoapBox": one street session from set-up to the end panel.
+//
+// The class is large, so its definitions are split by concern over several files:
+//   SoapBoxSceneManager.cpp        scene start, set-up, the frame step, LateStart
+//   SoapBoxClock.cpp               session clock, time shifts, pause, leaving for the room
+//   SoapBoxArrivals.cpp            allowed count, candidate kinds, creating passers-by
+//   SoapBoxOptions.cpp             choosing, showing and refilling the talk options
+//   SoapBoxOptionPress.cpp         pressing, cancelling, the button animation, answer speed
+//   SoapBoxEmoji.cpp               the hold preview over listeners
+//   SoapBoxLines.cpp               a line for the crowd, collecting, coins and counters
+//   SoapBoxDuel.cpp                duel offer, duel routine, duel clock, interface switches
+//   SoapBoxBonusIcons.cpp          bonus icons and their handlers
+//   SoapBoxSceneManagerSkills.cpp  the equipped skill
+//   (end of session, records, message line and dialog bubble: the settlement files)
+// Scene objects are found by path at set-up, so the frame step does no lookups.
+
+#include "data/EnumConverters.h"
+#include "data/SoapBoxCustomerData.h"
+#include "data/TalkStrategy.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "ui/CountDownTimer.h"
+
+#include <glm/vec3.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Animator;
+class AudioSource;
+class Button;
+class Camera;
+class Grid;
+class Label;
+class Slider;
+class Sprite;
+class TweenAlpha;
+class TweenPosition;
+class TweenScale;
+class Widget;
+}  // namespace platform
+
+namespace zantho {
+
+class CameraAnimation;
+class CustomerStatiscsController;
+class MessageQueueController;
+class PlayerOptionOnPress;
+class SkillAnimationController;
+class SkillButtonController;
+class SoapBoxCustomerAI;
+class SoapBoxInteractiveHelper;
+class SoapBoxSingleAnswerSlider;
+class VictoryPanelController;
+
+// The bonus icons over one passer-by.
+struct SoapBoxInteractiveManager {
+  std::vector<platform::Weak<SoapBoxInteractiveHelper>> m_List;
+  platform::Weak<SoapBoxCustomerAI> Customer;
+};
+
+class SoapBoxSceneManager : public platform::Behaviour {
+ public:
+  SoapBoxSceneManager();
+  ~SoapBoxSceneManager() override;
+
+  void Fields(platform::FieldVisitor& v) override;
+  void Methods(platform::MethodList& m) override;
+
+  // ---- set-up, frame step and clock -------------------------------------------------
+  // A session variant (replay, victory, tutorial) replaces these four steps.
+  virtual void SceneStartStep();
+  virtual void SetupSession();
+  virtual void FrameStep();
+  virtual platform::Routine LateStart(float waitTime);
+  virtual platform::Routine LateStart2();
+
+  void TryPause();
+  void ActivePause(bool pause, bool showPanel);
+  void TryGoRoom();
+  void LoadSceneRoom();
+  void TryShowInstructionPanel();
+  void TryPressCalanderActivity();
+  void TryReleaseCalanderActivity();
+  bool IsPause() const;
+  bool IsInDuelMode() const { return m_DuelTimer.IsActive(); }
+  float ElapsedTime() const { return m_ElapsedSec; }
+  float RemainingSec(float elapsed) const { return m_SecForThisRound - elapsed; }
+  void PostponeElapsedTimeOnDisplay(float sec, bool keepSkillTimer, bool keepDuelTimer);
+  void PostponeElapsedTime(float sec, bool roundTimeOnly);
+  void TryInitializeSkillSetting();
+  // The clock tick's display and stone count, also run at once after a time bonus.
+  void UpdateTimeDisplay();
+  void CheckElapsedTime();
+  int CalculateMaxCustomerNumNow() const;
+  void CheckAndReleaseCustomer();
+  std::vector<int> BuildCandidateKindIndices() const;
+  SoapBoxCustomerAI* InitializeCustomer(int index, const SoapBoxCustomerData& data);
+
+  float SecForThisRound() const { return m_SecForThisRound; }
+  float ElapsedTimeScale() const { return m_ElapsedTimeScale; }
+  float CheckElapsedInterval() const { return m_CheckElapsedTimer.IntervalSec(); }
+  int MaxCustomerNumNow() const { return m_MaxCustomerNumNow; }
+  int CustomerUpperLimit() const { return m_CustomerUpperLimit; }
+  bool IsNormalTimerStop() const { return m_IsNormalTimerStop; }
+  bool HasGotFollower() const { return m_HasGotFollower; }
+  const std::vector<platform::Weak<SoapBoxCustomerAI>>& Customers() const { return m_Customers; }
+  const std::map<int, int>& CustomerShownTimeMap() const { return m_CustomerShownTimeMap; }
+
+  inline static int s_CrossAdvertisementIter = 0;
+
+  // ---- talk options -----------------------------------------------------------------
+  void TryPressPlayerOption(int buttonId);
+  void TryPressCurrentPlayerPlayerOption();
+  void TryCancelCurrentPlayerPlayerOption();
+  void Handler_PlayerOptionHold(std::string_view buttonName);
+  void ClearAndPickNewButtons();
+  void CheckAndAddStrategyButton();
+  platform::Button* InitializeButton(int bankIndex, const TalkStrategy& line, bool placeFirst);
+  platform::Button* InitializeButton_Simple(std::string_view text);
+  void ClearButtons();
+  int SearchForAStrtegy(bool findAbove, const SoapBoxCustomerData& reference,
+                        const std::vector<int>& shownIndices) const;
+  static void ShuffleList(std::vector<int>& list);
+  void ShowEmojiForCustomers(const TalkStrategy& line);
+  void CheckEmojiTimer();
+  SoapBoxCustomerAI* RetrieveMostActiveCustomer() const;
+  void SummirizePressOptionTime();
+  void CheckElapsedTimeScale(bool isThinker);
+  platform::Routine WaitForSecondsAndReposition(float seconds, platform::Grid* grid);
+  platform::Routine StartSelectedButtonAnimation(bool agree);
+  void ManipulateStrategyInShownMap(const TalkStrategy& line);
+  void RotateStandingSpotsWhenTaken();
+
+  int MaxButtonNumber() const { return m_MaxButtonNumber; }
+  const std::vector<platform::Button*>& ShownButtons() const { return m_Buttons; }
+  const std::vector<int>& CurrentShownIndice() const { return m_CurrentShownIndice; }
+  const std::vector<TalkStrategy>& TalkStrategyBank() const { return m_TalkStrategyBank; }
+  const std::vector<int>& TalkStrategyPool() const { return m_TalkStrategPoolForThisLevel; }
+  const std::vector<float>& PressOptionElapsedSecs() const { return m_PlayerPressOptionElapsedSecVec; }
+  // The bank index behind a shown button's id; -1 when the id is unknown.
+  int BankIndexOfButton(int buttonId) const;
+  bool IsButtonAnimating() const { return m_SelectedButton != nullptr; }
+
+  // ---- lines, collecting, duels and bonus icons -------------------------------------
+  void ApplyActionOnCustomers(const TalkStrategy& line);
+  void ApplyActionOnDuelCustomer(const TalkStrategy& line);
+  void CollectCustomer(SoapBoxCustomerAI& customer, bool forced);
+  void CheckFollower(SoapBoxCustomerAI& customer);
+  void DestroyCustomer(SoapBoxCustomerAI& customer);
+  void Handler_CustomerCollected(const glm::vec3& position, int cash, bool isFollower);
+  void AddMoneyNumber(int amount);
+  void AddCollectNumber(int amount);
+  void Handler_CustomerOnFire(SoapBoxCustomerAI& customer);
+  void TryPressStartEnterDuel();
+  platform::Routine StartDuel(SoapBoxCustomerAI& candidate);
+  platform::Routine StartKeepDuelWidgetOverPartner();
+  void CheckDuelOfferExpiry();
+  void CheckDuelClock();
+  void EndDuel();
+  bool IsDuelWon() const;
+  SoapBoxInteractiveHelper* CreateAnInteractives(std::string_view iconName, SoapBoxCustomerAI& customer);
+  SoapBoxInteractiveHelper* CreateAnInteractives(std::string_view iconName, SoapBoxInteractiveManager& group);
+  void Handler_InteractiveAddMoney(SoapBoxInteractiveHelper& icon);
+  void Handler_InteractiveAddFollowers(SoapBoxInteractiveHelper& icon);
+  void Handler_InteractiveTrafficTicket(SoapBoxInteractiveHelper& icon);
+  void Handler_InteractiveAddTime(SoapBoxInteractiveHelper& icon);
+  void RemoveInteractivesFor(const SoapBoxCustomerAI& customer);
+  void RemoveAllInteractives();
+  void SwitchToNormalUI();
+  void SwitchToDuelUI();
+  void EnableCustomersUIWidget(bool show);
+  void ShowPlayerCamera(bool show);
+  int CalculatePatrollerCustomerNumber() const;
+  int CalculateFreezeCustomer() const;
+  int CalculateValidCustomer() const;
+  int CalculateValidCustomerNumber() const;
+
+  int CollectNumber() const { return m_CollectNumber; }
+  int MoneyNumber() const { return m_MoneyNumber; }
+  int FlyingCash() const { return m_FlyingCash; }
+  const std::vector<std::string>& CustomerFollowerList() const { return m_CustomerFollowerList; }
+  bool FollowerIncreased() const { return m_FollowerIncreased; }
+  SoapBoxCustomerAI* DuelCustomer() const { return m_DuelCustomer.Get(); }
+  SoapBoxCustomerAI* EnterDuelCandidate() const { return m_EnterDuelCandidate.Get(); }
+  bool IsDuelOfferShowing() const;
+  int DuelModeSuccessTimes() const { return m_DuelModeSuccessTimes; }
+  int DuelModeFailTimes() const { return m_DuelModeFailTimes; }
+  bool IsDuelConnectionFail() const { return m_IsDuelConnectionFail; }
+  const std::vector<SoapBoxInteractiveManager>& Interactives() const { return m_Interactives; }
+
+  // ---- skills (SoapBoxSceneManagerSkills.cpp) ---------------------------------------
+  void TryPressSkillButton();
+  bool CheckIfAbleToUseSkill(std::string_view key) const;
+  void ReduceFollowers(std::string_view key);
+  void CheckSkillOnCustomer();
+  void CheckSkillUIFollowerEnough();
+  void StartCountDownSkill();
+  void InitializeSkillButton();
+  // Per frame while the session runs: the end of the active time.
+  void CheckSkillElapsedEnd();
+  // Per frame: the nudge of a skill not used yet.
+  void CheckSkillButtonNotUsed();
+
+  static constexpr float CONST_SkillButtonNotUsedSec = 10.0f;
+
+  // ---- end of session and records (settlement files) --------------------------------
+  void SwitchVictory();
+  void SummirizeFollowersToPlayerData();
+  void ShowVictoryPanel(bool show);
+  void TryTakeReplayInfo();
+
+  // ---- messages and bubbles (settlement files) --------------------------------------
+  // Queues an already localised text on the message line.
+  void QueueMessage(std::string text);
+  void CheckPlayerDataEffect();
+  void CheckCustomerDialog();
+  void EndDialog();
+  // The bubble over passer-by `customerIndex` (its index in m_Customers) for 3 s.
+  void ShowCustomerDialog(int customerIndex, std::string_view text);
+  bool IsCustomerDialogShowing() const { return m_CustomerDialogIng; }
+  int CustomerDialogCustomerIndex() const { return m_CustomerDialogCustomerIndex; }
+
+  static constexpr float CONST_CustomerDialogSec = 3.0f;
+  static constexpr float CONST_CustomerDialogShowRate = 0.2f;
+  static constexpr glm::vec3 CONST_CustomerDialogInitPos{800.0f, 300.0f, 0.0f};
+
+  // Fixed numbers of the session.
+  static constexpr float CONST_ArrivalIntervalSec = 5.0f;
+  static constexpr float CONST_ArrivalJitter = 0.1f;
+  static constexpr float CONST_OptionRefillSec = 3.0f;
+  static constexpr float CONST_EmojiSec = 1.0f;
+  static constexpr float CONST_LeaveDelaySec = 20.0f;
+  static constexpr float CONST_DuelOfferSec = 5.0f;
+  static constexpr float CONST_InteractiveSpacing = 64.0f;
+  static constexpr int CONST_EmojiCount = 6;
+  static constexpr int CONST_StandingSpotSwaps = 10;
+  static constexpr float CONST_StandingSpotTakenDistance = 2.0f;
+  static constexpr int CONST_DefaultMaxCustomerNum = 4;
+  static constexpr int CONST_IntroductionLastSession = 5;
+  // "IsPassedFirstBattle" holds this while the first duel is still to be won.
+  static constexpr int CONST_FirstBattlePending = 2;
+  static constexpr int CONST_FirstBattleWon = 3;
+  static constexpr int CONST_FirstFollowerStoryIndex = 2;
+  static constexpr std::string_view CONST_ResponseDirectory = "CustomerResponses/";
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Set-up pieces (SoapBoxSceneManager.cpp).
+  void SetupStructure();
+  void SetupStandingSpots();
+  void ReadCustomerResponses();
+  void SetupCalanderActivity();
+  void SetupIntroductionCounter();
+  platform::Routine StartCheckLoadVariantEffect();
+  // Clock pieces.
+  void ShowCountDownEffect(std::string_view shownText);
+
+  // ---- scene references (found at set-up; they live as long as the scene) ----------
+  platform::Weak<platform::GameObject> m_UIRoot;
+  platform::Weak<platform::GameObject> m_WorldRoot;
+  platform::Camera* m_WorldCamera = nullptr;
+  CameraAnimation* m_WorldCameraAnimation = nullptr;
+  platform::GameObject* m_PreacherCameraObject = nullptr;
+  platform::Camera* m_UICamera = nullptr;
+  platform::GameObject* m_Preacher = nullptr;
+  platform::Animator* m_PreacherAnimator = nullptr;
+  platform::GameObject* m_CustomerPositionParent = nullptr;
+  std::vector<platform::Weak<platform::GameObject>> m_PatrollPoints;
+  platform::GameObject* m_CustomerSample = nullptr;
+  platform::GameObject* m_CustomerParent = nullptr;
+  platform::GameObject* m_CustomerWidgetParent = nullptr;
+  platform::GameObject* m_EffectParent = nullptr;
+  platform::AudioSource* m_PressAudio = nullptr;
+  platform::AudioSource* m_CollectAudio = nullptr;
+  platform::AudioSource* m_PauseAudio = nullptr;
+  platform::AudioSource* m_UpAudio = nullptr;
+  platform::AudioSource* m_DownAudio = nullptr;
+  platform::AudioSource* m_FlameAudio = nullptr;
+  platform::Label* m_TimeLabel = nullptr;
+  platform::Label* m_CountDownLabel = nullptr;
+  platform::TweenScale* m_CountDownScale = nullptr;
+  platform::TweenAlpha* m_CountDownAlpha = nullptr;
+  platform::Label* m_MoneyLabel = nullptr;
+  platform::Label* m_CollectLabel = nullptr;
+  platform::TweenPosition* m_NormalHeaderTween = nullptr;
+  platform::TweenPosition* m_DuelHeaderTween = nullptr;
+  platform::Label* m_DuelSecondLabel = nullptr;
+  platform::Label* m_DuelHundredthLabel = nullptr;
+  platform::TweenAlpha* m_PauseTweenAlpha = nullptr;
+  platform::GameObject* m_ReplayPanel = nullptr;
+  platform::GameObject* m_ReplayBlockPanel = nullptr;
+  platform::TweenAlpha* m_IntroductionTween = nullptr;
+  platform::GameObject* m_ActivityPanel = nullptr;
+  platform::GameObject* m_ActivityDescriptionMenu = nullptr;
+  platform::GameObject* m_CalanderNormalWidget = nullptr;
+  platform::GameObject* m_CalanderVictoryWidget = nullptr;
+  std::string m_TimeLabelText;
+
+  // ---- clock and arrivals ----------------------------------------------------------
+  float m_SecForThisRound = 70.0f;
+  float m_ElapsedSec = 0.0f;
+  float m_ElapsedTimeScale = 1.0f;
+  CountDownTimer m_CheckElapsedTimer{1.0f};
+  bool m_IsNormalTimerStop = false;
+  float m_PauseTime = 0.0f;
+  int m_MaxCustomerNumNow = CONST_DefaultMaxCustomerNum;
+  int m_CustomerUpperLimit = 0;
+  int m_AddInPlayerData = -1;
+  int m_AddForFreeze = 0;
+  float m_ReleaseCustomerNextTime = 0.0f;
+  float m_ReleaseCustomerInterval = CONST_ArrivalIntervalSec;
+  std::vector<platform::Weak<SoapBoxCustomerAI>> m_Customers;
+  std::vector<SoapBoxCustomerData>* m_CustomerTemplateData = nullptr;
+  std::map<int, int> m_CustomerShownTimeMap;
+  glm::vec3 m_AveragePatrollPoint{0.0f};
+  int m_TutorialCustomerIndex = 0;
+  bool m_HasGotFollower = true;
+  std::string m_ActivityToday;
+  mutable CalanderActivityEnumHelper m_CalanderHelper;
+  int m_MainCharacterLayer = 0;
+
+  // ---- talk options ----------------------------------------------------------------
+  std::vector<TalkStrategy> m_TalkStrategyBank;
+  std::vector<int> m_TalkStrategPoolForThisLevel;
+  std::vector<int> m_CurrentShownIndice;
+  std::vector<platform::Button*> m_Buttons;
+  std::vector<platform::Button*> m_RecycleButtons;
+  platform::Button* m_SelectedButton = nullptr;
+  std::map<int, int> m_IndexMap;
+  int m_ButtonIDIter = 0;
+  float m_AddNewButtonNextTime = 0.0f;
+  float m_AddNewButtonPeriodSec = CONST_OptionRefillSec;
+  bool m_IsPlayerOptionTweened = false;
+  std::vector<float> m_PlayerPressOptionElapsedSecVec;
+  float m_PlayerOptionShowTime = 0.0f;
+  int m_MaxButtonNumber = 2;
+  platform::GameObject* m_PlayerButtonSample = nullptr;
+  platform::GameObject* m_PlayerOptionBankParent = nullptr;
+  platform::Grid* m_PlayerOptionGrid = nullptr;
+  platform::TweenPosition* m_PlayerOptionSlideIn = nullptr;
+  SoapBoxSingleAnswerSlider* m_SingleAnswerSlider = nullptr;
+  platform::GameObject* m_SingleAnswerPanel = nullptr;
+  std::vector<platform::Sprite*> m_EmojiList;
+  CountDownTimer m_PressDownTimer{CONST_EmojiSec};
+
+  // ---- lines, collecting, duels and bonus icons -------------------------------------
+  TalkStrategy m_CollectStrategy;
+  int m_CollectNumber = 0;
+  int m_MoneyNumber = 0;
+  int m_FlyingCash = 0;
+  std::vector<std::string> m_CustomerFollowerList;
+  bool m_FollowerIncreased = false;
+  platform::Weak<SoapBoxCustomerAI> m_DuelCustomer;
+  int m_DuelModeSuccessTimes = 0;
+  int m_DuelModeFailTimes = 0;
+  bool m_IsDuelModePause = false;
+  CountDownTimer m_DuelTimer;
+  CountDownTimer m_DuelConnectionTimer;
+  bool m_IsDuelConnectionFail = false;
+  platform::GameObject* m_EnterDuelObj = nullptr;
+  CountDownTimer m_EnterDuleShowTimer{CONST_DuelOfferSec};
+  platform::Weak<SoapBoxCustomerAI> m_EnterDuelCandidate;
+  std::vector<SoapBoxInteractiveManager> m_Interactives;
+  platform::GameObject* m_CollectEffectSample = nullptr;
+  platform::GameObject* m_CollectEffectParent = nullptr;
+  platform::GameObject* m_PreacherRing = nullptr;
+
+  // ---- skills ----------------------------------------------------------------------
+  SkillButtonController* m_SkillButtonController = nullptr;
+  SkillAnimationController* m_SkillAnimController = nullptr;
+  platform::TweenPosition* m_SkillButtonSlide = nullptr;
+  std::string m_CurrentSkill;
+  float m_CurrentSkillCoolDownTime = 10.0f;
+  CountDownTimer m_CurrentSkillElapsedTimer;
+  CountDownTimer m_SkillButtonNotUsedTimer;
+  CountDownTimer m_SkillButtonShakeTimer{1.0f};
+
+  // ---- end of session --------------------------------------------------------------
+  VictoryPanelController* m_VictoryPanelController = nullptr;
+  CustomerStatiscsController* m_CustomerStatiscs = nullptr;
+
+  // ---- messages and bubbles --------------------------------------------------------
+  MessageQueueController* m_MessageQueue = nullptr;
+  platform::GameObject* m_CustomerDialog = nullptr;
+  platform::Label* m_CustomerDialogText = nullptr;
+  platform::Sprite* m_CustomerDialogSprite = nullptr;
+  bool m_CustomerDialogIng = false;
+  float m_CustomerDialogEndTime = 0.0f;
+  float m_CustomerDialogSec = CONST_CustomerDialogSec;
+  float m_CustomerDialogShowRate = CONST_CustomerDialogShowRate;
+  int m_CustomerDialogCustomerIndex = -1;
+};
+
+}  // namespace zantho
