@@ -1,10 +1,15 @@
 #include "soapbox/VictoryPanelController.h"
 
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TweenTypes.h"
 #include "ui/SceneFind.h"
 
 namespace zantho {
+
+namespace {
+constexpr std::string_view CONST_ContinueButton = "ContinueButton";
+}
 
 void VictoryPanelController::SetupStructure() {
   if (m_IsInitialized) return;
@@ -12,7 +17,8 @@ void VictoryPanelController::SetupStructure() {
   m_TweenAlpha.Reset(GetGameObject().GetComponent<platform::TweenAlpha>());
   m_UIs.SetupObj(&GetGameObject());
   m_ContinueButtonTweenAlpha.Reset(
-      SceneFind::ComponentFind<platform::TweenAlpha>(&GetGameObject(), "ContinueButton"));
+      SceneFind::ComponentFind<platform::TweenAlpha>(&GetGameObject(), CONST_ContinueButton));
+  m_ContinueButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ContinueButton));
 }
 
 void VictoryPanelController::SetLabel(std::string_view key, std::string_view text) {
@@ -28,6 +34,7 @@ void VictoryPanelController::SetLabelEnable(std::string_view key, bool enable) {
 void VictoryPanelController::ShowVictoryPanel(bool show) {
   SetupStructure();
   m_IsShown = show;
+  if (platform::Button* button = m_ContinueButton.Get()) button->SetInteractive(show);
   if (show) {
     if (platform::TweenAlpha* fade = m_ContinueButtonTweenAlpha.Get()) {
       fade->ResetToBeginning();

@@ -1,7 +1,8 @@
 #pragma once
-// The end panel of a session: its fade, its labels by name and the fade of its
-// "ContinueButton" child. Parts are found when the scene starts, or at the first use
-// when the session reaches the panel before that.
+// The end panel of a session: its fade, its labels by name and its "ContinueButton"
+// child, which fades in and takes taps only while the panel shows (the panel sits in the
+// scene, transparent, all through the session). Parts are found when the scene starts,
+// or at the first use when the session reaches the panel before that.
 
 #include "platform/core/Behaviour.h"
 #include "ui/UiCollector.h"
@@ -9,8 +10,9 @@
 #include <string_view>
 
 namespace platform {
+class Button;
 class TweenAlpha;
-}
+}  // namespace platform
 
 namespace zantho {
 
@@ -24,6 +26,11 @@ class VictoryPanelController : public platform::Behaviour {
   // Whether the panel was last asked to show.
   bool IsShown() const { return m_IsShown; }
   const UiCollector& UIs() const { return m_UIs; }
+  // The session binds its way back to the room to this.
+  platform::Button* ContinueButton() {
+    SetupStructure();
+    return m_ContinueButton.Get();
+  }
 
  protected:
   void Start() override { SetupStructure(); }
@@ -34,6 +41,7 @@ class VictoryPanelController : public platform::Behaviour {
   platform::Weak<platform::TweenAlpha> m_TweenAlpha;
   UiCollector m_UIs;
   platform::Weak<platform::TweenAlpha> m_ContinueButtonTweenAlpha;
+  platform::Weak<platform::Button> m_ContinueButton;
 };
 
 }  // namespace zantho
