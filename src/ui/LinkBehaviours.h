@@ -20,6 +20,8 @@ class OnClickOpenBrower : public platform::Behaviour {
   void RefreshBrower() { OpenBrower(); }
 
   const std::string& Url() const { return m_Url; }
+  // For addresses chosen at run time (the store page of the running platform).
+  void SetUrl(std::string url) { m_Url = std::move(url); }
 
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
