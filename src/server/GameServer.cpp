@@ -1,0 +1,187 @@
+#include "server/GameServer.h"
+
+#include "network/ServerRecordParse.h"
+#include "network/ServerRecords.h"
+#include "server/SelfSignedCertificate.h"
+#include "server/ServerCalendar.h"
+
+#include "platform/services/Resources.h"
+
+#include <httplib.h>
+
+namespace zantho {
+
+namespace {
+
+constexpr const char* CONST_JsonType = "application/json; charset=utf-8";
+
+std::string CannotText(const httplib::Request& request) {
+  return "Cannot " + request.method + " " + request.path;
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings)
+    : m_Settings(std::move(settings)), m_Bundles(m_Settings.m_BundleRoot) {}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::Start(std::string& error) {
+  std::error_code made;
+  std::filesystem::create_directories(m_Settings.m_DataDir, made);
+  if (made) {
+    error = "cannot make the data folder " + m_Settings.m_DataDir.string() + ": " + made.message();
+    return false;
+  }
+  if (!SelfSignedCertificate::Ensure(m_Settings.m_DataDir, error)) return false;
+  if (!m_Uploads.Open(m_Settings.m_DataDir / UploadStore::CONST_FileName, error)) return false;
+
+  const std::string certificate =
+      (m_Settings.m_DataDir / SelfSignedCertificate::CONST_CertificateName).string();
+  const std::string key = (m_Settings.m_DataDir / SelfSignedCertificate::CONST_KeyName).string();
+  m_Server = std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
+  if (!m_Server->is_valid()) {
+    error = "cannot use the certificate " + certificate;
+    return false;
+  }
+  m_Server->set_payload_max_length(m_Settings.m_UploadLimit);
+  AddRoutes();
+  if (m_Settings.m_Port == 0) {
+    m_Port = m_Server->bind_to_any_port("127.0.0.1");
+  } else if (m_Server->bind_to_port("127.0.0.1", m_Settings.m_Port)) {
+    m_Port = m_Settings.m_Port;
+  }
+  if (m_Port <= 0) {
+    error = "cannot listen on 127.0.0.1 port " + std::to_string(m_Settings.m_Port);
+    return false;
+  }
+  return true;
+}
+
+bool GameServer::Run() { return m_Server != nullptr && m_Server->listen_after_bind(); }
+
+void GameServer::Stop() {
+  {
+    std::lock_guard lock(m_StopMutex);
+    m_Stopping = true;
+  }
+  m_StopSignal.notify_all();
+  if (m_Server != nullptr) m_Server->stop();
+}
+
+void GameServer::WaitForStop() {
+  std::unique_lock lock(m_StopMutex);
+  m_StopSignal.wait(lock, [this] { return m_Stopping; });
+}
+
+platform::Json GameServer::Envelope(bool success, int code, const std::string& message,
+                                    const std::string& content) {
+  StandardResponse envelope;
+  envelope.Success = success;
+  envelope.Code = code;
+  envelope.Message = message;
+  envelope.Content = content;
+  return platform::ToJson(envelope);
+}
+
+void GameServer::Answer(const httplib::Request& request, httplib::Response& response, platform::Json body) {
+  switch (m_Settings.m_Misbehaviour) {
+    case ServerMisbehaviour::Hang:
+      WaitForStop();
+      response.status = 503;
+      return;
+    case ServerMisbehaviour::Cannot200:
+      response.status = 200;
+      response.set_content(CannotText(request), "text/plain; charset=utf-8");
+      return;
+    case ServerMisbehaviour::NoSuccess:
+      body.erase("Success");
+      break;
+    case ServerMisbehaviour::None:
+      break;
+  }
+  response.set_content(body.dump(-1, ' ', false, platform::Json::error_handler_t::replace), CONST_JsonType);
+}
+
+void GameServer::AddRoutes() {
+  m_Server->Get("/ServerInfo", [this](const httplib::Request& request, httplib::Response& response) {
+    ServerInfoResObj info;
+    info.Success = true;
+    info.Code = 200;
+    info.Message = "OK";
+    info.ServerVersion = m_Settings.m_ServerVersion;
+    info.NeedToUpdateClientVersion = m_Settings.m_NeedToUpdateClientVersion;
+    info.RecommendToUpdateClientVersion = m_Settings.m_RecommendToUpdateClientVersion;
+    info.StrategyNum = m_Settings.m_StrategyNum;
+    Answer(request, response, platform::ToJson(info));
+  });
+  m_Server->Get("/VersionTable", [this](const httplib::Request& request, httplib::Response& response) {
+    ABSetupInfoListRoot table;
+    table.List = m_Settings.m_Bundles;
+    Answer(request, response, Envelope(true, 200, "OK", platform::ToJsonText(table)));
+  });
+  m_Server->Get("/CalanderInfo", [this](const httplib::Request& request, httplib::Response& response) {
+    std::optional<std::chrono::year_month_day> date = ServerCalendar::ParseDate(m_Settings.m_Date);
+    const CalandarData calendar =
+        ServerCalendar::Build(date ? *date : ServerCalendar::LocalToday(), m_Settings.m_CalendarDays);
+    Answer(request, response, Envelope(true, 200, "OK", platform::ToJsonText(calendar)));
+  });
+  m_Server->Post("/UploadContent", [this](const httplib::Request& request, httplib::Response& response) {
+    HandleUpload(request, response);
+  });
+  const std::string bundlePattern = std::string(BundleFiles::CONST_UrlPrefix) + ".*";
+  m_Server->Get(bundlePattern, [this](const httplib::Request& request, httplib::Response& response) {
+    HandleBundle(request, response);
+  });
+  const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    if (response.status == 413) {
+      const std::string limit = std::to_string(m_Settings.m_UploadLimit);
+      response.set_content(Envelope(false, 413, "content too large (limit " + limit + " bytes)", "").dump(),
+                           CONST_JsonType);
+    } else {
+      response.set_content(CannotText(request), "text/plain; charset=utf-8");
+    }
+    return httplib::Server::HandlerResponse::Handled;
+  };
+  m_Server->set_error_handler(onError);
+}
+
+void GameServer::HandleUpload(const httplib::Request& request, httplib::Response& response) {
+  const auto fail = [&](int status, const std::string& message) {
+    response.status = status;
+    Answer(request, response, Envelope(false, status, message, ""));
+  };
+  if (request.body.size() > m_Settings.m_UploadLimit) {
+    fail(413, "content too large (limit " + std::to_string(m_Settings.m_UploadLimit) + " bytes)");
+    return;
+  }
+  UploadContentStructure upload;
+  if (ParseServerRecord(request.body, upload) != RecordParse::Parsed) {
+    fail(400, "content is not a JSON upload");
+    return;
+  }
+  if (upload.Content.empty()) {
+    fail(400, "content is empty");
+    return;
+  }
+  if (!m_Uploads.Add(upload.Author, upload.Content)) {
+    fail(500, "content could not be stored");
+    return;
+  }
+  Answer(request, response, Envelope(true, 200, "stored", ""));
+}
+
+void GameServer::HandleBundle(const httplib::Request& request, httplib::Response& response) {
+  const std::optional<std::filesystem::path> file = m_Bundles.Resolve(request.path);
+  std::optional<std::string> content = file ? platform::Resources::ReadFile(*file) : std::nullopt;
+  if (content) {
+    response.set_content(std::move(*content), "application/octet-stream");
+    return;
+  }
+  response.status = 404;
+  response.set_content(CannotText(request), "text/plain; charset=utf-8");
+}
+
+}  // namespace zantho
