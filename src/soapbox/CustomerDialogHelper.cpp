@@ -9,7 +9,7 @@
 namespace zantho {
 
 void CustomerDialogHelper::OnCreate() {
-  m_Widget.Reset(GetGameObject().GetComponent<platform::Widget>());
+  m_Widget.Reset(GetGameObject().GetComponent<platform::UiRect>());
   m_Text.Reset(SceneFind::ComponentFind<platform::Label>(&GetGameObject(), "Label"));
   m_Sprite.Reset(SceneFind::ComponentFind<platform::Sprite>(&GetGameObject(), "Background"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A small speech bubble: a widget with the label "Label" over the sprite "Background".
+// A small speech bubble: a widget or panel with the label "Label" over the sprite "Background".
 // Used by the consultation scene for its followers' lines.
 
 #include "platform/core/Behaviour.h"
@@ -9,7 +9,7 @@
 namespace platform {
 class Label;
 class Sprite;
-class Widget;
+class UiRect;
 }  // namespace platform
 
 namespace zantho {
@@ -18,7 +18,7 @@ class CustomerDialogHelper : public platform::Behaviour {
  public:
   void UpdateText(std::string text);
   void SetSpriteName(std::string name);
-  platform::Widget* Widget() const { return m_Widget.Get(); }
+  platform::UiRect* Widget() const { return m_Widget.Get(); }
   platform::Sprite* Sprite() const { return m_Sprite.Get(); }
   platform::Label* Text() const { return m_Text.Get(); }
 
@@ -26,7 +26,7 @@ class CustomerDialogHelper : public platform::Behaviour {
   void OnCreate() override;
 
  private:
-  platform::Weak<platform::Widget> m_Widget;
+  platform::Weak<platform::UiRect> m_Widget;
   platform::Weak<platform::Label> m_Text;
   platform::Weak<platform::Sprite> m_Sprite;
 };
