@@ -58,6 +58,7 @@ void SoapBoxCustomerAI::Initialize(const SoapBoxCustomerData& data, platform::Ga
   m_Data = data;
   m_PlayerTargetTrans.Reset(playerTarget);
   m_PatrollPoint = std::move(patrolPoints);
+  m_MissingRouteLogged = false;
   m_AveragePatrollPoint = averagePatrolPoint;
 
   platform::GameObject& self = GetGameObject();
