@@ -1,0 +1,257 @@
+"""Interface pieces: panels, buttons in their states, bars, toggles, dialog bubbles, banners.
+
+Panels and buttons are drawn so that they slice well: even borders and corner radii well inside
+a quarter of the smaller side.
+"""
+
+from svgkit import (INK, CREAM, SAND, WHITE, RED, RED_DARK, GREEN, GREEN_DARK, BLUE, BLUE_DARK, ORANGE,
+                    PURPLE, PURPLE_DARK, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, path, polygon, line,
+                    group, rounded_box, star_points, SHADOW_OPACITY)
+
+BUTTON_COLOURS = {
+    "": (BLUE, BLUE_DARK),
+    "Green": (GREEN, GREEN_DARK),
+    "Red": (RED, RED_DARK),
+    "Orange": (ORANGE, "#C77A2A"),
+    "Purple": (PURPLE, PURPLE_DARK),
+}
+
+
+def _mix(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(ca, cb))
+
+
+def panel(fill=CREAM, size=128, radius=24, border=INK, edge=None):
+    """A panel; the window slices pictures a quarter of their side in, so corners stay inside that."""
+    svg = Svg(size, size)
+    svg.add(rounded_box(4, 2, size - 8, size - 10, fill, radius, border=border, border_width=4, shadow=5))
+    if edge:
+        svg.add(rect(12, 10, size - 24, size - 26, "none", radius - 8, stroke=edge, width=3))
+    svg.add(rect(16, 10, size - 32, 6, WHITE, 3, opacity=0.55))
+    return svg
+
+
+def inset_panel(size=128):
+    svg = Svg(size, size)
+    svg.add(rect(4, 4, size - 8, size - 8, SAND, 18, stroke=_mix(SAND, INK, 0.35), width=3))
+    svg.add(rect(8, 8, size - 16, 5, INK, 2, opacity=0.08))
+    return svg
+
+
+def dark_panel(size=128):
+    svg = Svg(size, size)
+    svg.add(rect(2, 2, size - 4, size - 4, INK, 22, opacity=0.78))
+    svg.add(rect(2, 2, size - 4, size - 4, "none", 22, stroke=WHITE, width=2, opacity=None))
+    return svg
+
+
+def button(colour_key="", state="Normal", width=192, height=80):
+    """A rounded button with a raised lip; pressed sits lower, disabled is grey."""
+    face, lip = BUTTON_COLOURS[colour_key]
+    if state == "Disabled":
+        face, lip = GREY_LIGHT, GREY
+    svg = Svg(width, height)
+    pressed = state == "Pressed"
+    drop = 2 if pressed else 6
+    top = 4 if not pressed else 8
+    body_h = height - 8 - 6
+    svg.add(rect(3, top + drop, width - 6, body_h, INK, 16, opacity=SHADOW_OPACITY))
+    svg.add(rect(3, top + drop - 4, width - 6, body_h, lip, 16, stroke=INK, width=4))
+    grad = svg.gradient([(0, _mix(face, WHITE, 0.25)), (1, face)])
+    if pressed:
+        grad = svg.gradient([(0, face), (1, _mix(face, INK, 0.12))])
+    svg.add(rect(3, top, width - 6, body_h - 4, grad, 16, stroke=INK, width=4))
+    svg.add(rect(18, top + 7, width - 36, 7, WHITE, 3.5, opacity=0.45 if not pressed else 0.2))
+    return svg
+
+
+def round_button(fill, symbol, size=96):
+    svg = Svg(size, size)
+    c = size / 2
+    svg.add(circle(c, c + 5, c - 6, INK, opacity=SHADOW_OPACITY),
+            circle(c, c + 2, c - 6, _mix(fill, INK, 0.3), stroke=INK, width=4),
+            circle(c, c - 2, c - 6, svg.radial([(0, _mix(fill, WHITE, 0.3)), (1, fill)], 0.4, 0.3, 0.7),
+                   stroke=INK, width=4))
+    svg.add(group(symbol, f"translate({c - 48:.0f} {c - 50:.0f})"))
+    return svg
+
+
+def arrow_symbol(direction):
+    """A fat arrow on a 96-box, pointing left or right."""
+    pts = [(62, 26), (30, 48), (62, 70)]
+    if direction == "right":
+        pts = [(34, 26), (66, 48), (34, 70)]
+    return [polygon(pts, WHITE, stroke=INK, width=4)]
+
+
+def cross_symbol():
+    return [line([(34, 34), (62, 62)], INK, 18), line([(62, 34), (34, 62)], INK, 18),
+            line([(34, 34), (62, 62)], WHITE, 10), line([(62, 34), (34, 62)], WHITE, 10)]
+
+
+def back_symbol():
+    return [path("M60 30 L34 48 L60 66", stroke=INK, width=18), path("M60 30 L34 48 L60 66", stroke=WHITE, width=10)]
+
+
+def check_symbol():
+    return [path("M30 50 L44 64 L68 34", stroke=INK, width=18), path("M30 50 L44 64 L68 34", stroke=WHITE, width=10)]
+
+
+def progress_back(width=256, height=48):
+    svg = Svg(width, height)
+    svg.add(rect(2, 2, width - 4, height - 4, _mix(INK, WHITE, 0.25), 10, stroke=INK, width=3))
+    svg.add(rect(10, height - 14, width - 20, 4, WHITE, 2, opacity=0.15))
+    return svg
+
+
+def progress_fill(colour=GREEN, width=256, height=48):
+    svg = Svg(width, height)
+    grad = svg.gradient([(0, _mix(colour, WHITE, 0.35)), (1, colour)])
+    svg.add(rect(2, 2, width - 4, height - 4, grad, 10, stroke=INK, width=3))
+    svg.add(rect(12, 8, width - 24, 6, WHITE, 3, opacity=0.5))
+    return svg
+
+
+def slider_thumb(size=64):
+    svg = Svg(size, size)
+    c = size / 2
+    svg.add(circle(c, c + 3, c - 6, INK, opacity=SHADOW_OPACITY),
+            circle(c, c, c - 6, svg.radial([(0, WHITE), (1, YELLOW)], 0.4, 0.35, 0.7), stroke=INK, width=4),
+            circle(c, c, c / 3.5, GOLD, stroke=INK, width=2))
+    return svg
+
+
+def toggle(on):
+    svg = Svg(120, 64)
+    track = GREEN if on else GREY
+    svg.add(rect(4, 10, 112, 44, track, 22, stroke=INK, width=4))
+    x = 88 if on else 32
+    svg.add(circle(x, 34, 16, INK, opacity=SHADOW_OPACITY), circle(x, 32, 16, WHITE, stroke=INK, width=3))
+    return svg
+
+
+def checkmark():
+    svg = Svg(64, 64)
+    svg.add(path("M14 34 L28 48 L52 18", stroke=INK, width=12), path("M14 34 L28 48 L52 18", stroke=GREEN, width=6))
+    return svg
+
+
+def tab(selected):
+    svg = Svg(160, 64)
+    fill = CREAM if selected else _mix(SAND, INK, 0.1)
+    svg.add(path("M4 64 L4 18 Q4 6 16 6 L144 6 Q156 6 156 18 L156 64 Z", fill=fill, stroke=INK, width=4))
+    if selected:
+        svg.add(rect(20, 14, 120, 6, WHITE, 3, opacity=0.6))
+    return svg
+
+
+def pill(icon):
+    """A dark rounded pill with an icon at its left end (money, time, followers)."""
+    svg = Svg(224, 64)
+    svg.add(rect(4, 8, 216, 50, INK, 12, opacity=SHADOW_OPACITY),
+            rect(4, 4, 216, 50, _mix(INK, WHITE, 0.12), 12, stroke=INK, width=3),
+            rect(30, 12, 180, 6, WHITE, 3, opacity=0.12))
+    svg.add(group(icon, "translate(-6 -12) scale(0.82)"))
+    return svg
+
+
+def header_bar():
+    svg = Svg(256, 96)
+    grad = svg.gradient([(0, PURPLE), (1, PURPLE_DARK)])
+    svg.add(rect(0, 0, 256, 84, grad), rect(0, 84, 256, 8, INK, opacity=0.3), rect(0, 80, 256, 4, INK))
+    svg.add(rect(0, 6, 256, 4, WHITE, opacity=0.15))
+    return svg
+
+
+def block_sprite():
+    """The dimming sheet behind a pop-up; stretched over the whole screen."""
+    svg = Svg(16, 16)
+    svg.add(rect(0, 0, 16, 16, INK, opacity=0.6))
+    return svg
+
+
+def white_square():
+    svg = Svg(16, 16)
+    svg.add(rect(0, 0, 16, 16, WHITE))
+    return svg
+
+
+def frame():
+    svg = Svg(128, 128)
+    svg.add(rounded_box(6, 4, 116, 114, "none", 14, border=INK, border_width=4, shadow=0))
+    svg.add(rect(6, 4, 116, 114, "none", 14, stroke=GOLD, width=10), rect(6, 4, 116, 114, "none", 14, stroke=INK, width=3),
+            rect(16, 14, 96, 94, "none", 8, stroke=INK, width=3))
+    return svg
+
+
+def divider():
+    svg = Svg(256, 16)
+    svg.add(rect(8, 6, 240, 4, _mix(SAND, INK, 0.3), 2), circle(128, 8, 5, GOLD, stroke=INK, width=2))
+    return svg
+
+
+def dialog_bubble(tail_side):
+    """A speech bubble whose tail points down towards the speaker on the left or the right. The
+    tail lies inside the corner that the window keeps unstretched when it slices the picture."""
+    svg = Svg(256, 256)
+    body = "M32 8 L224 8 Q252 8 252 36 L252 168 Q252 196 224 196 "
+    if tail_side == "Left":
+        d = body + "L64 196 L20 248 L34 196 L32 196 Q4 196 4 168 L4 36 Q4 8 32 8 Z"
+    else:
+        d = body + "L222 196 L236 248 L192 196 L32 196 Q4 196 4 168 L4 36 Q4 8 32 8 Z"
+    svg.add(group([path(d, fill=INK)], "translate(0 5)", opacity=SHADOW_OPACITY))
+    svg.add(path(d, fill=WHITE, stroke=INK, width=4))
+    svg.add(rect(36, 18, 120, 8, SAND, 4, opacity=0.7))
+    return svg
+
+
+def message_bar():
+    svg = Svg(256, 64)
+    svg.add(rect(2, 6, 252, 54, INK, 14, opacity=SHADOW_OPACITY), rect(2, 2, 252, 54, INK, 14, opacity=0.82),
+            rect(2, 2, 252, 54, "none", 14, stroke=GOLD, width=3), rect(16, 10, 224, 4, WHITE, 2, opacity=0.15))
+    return svg
+
+
+def spinner():
+    """A ring with a bright arc; the loading screen turns it."""
+    svg = Svg(64, 64)
+    svg.add(circle(32, 32, 24, "none", stroke=INK, width=10), circle(32, 32, 24, "none", stroke=_mix(PURPLE, WHITE, 0.5), width=5),
+            path("M32 8 A24 24 0 0 1 56 32", stroke=INK, width=10), path("M32 8 A24 24 0 0 1 56 32", stroke=YELLOW, width=5),
+            circle(56, 32, 5, YELLOW, stroke=INK, width=2))
+    return svg
+
+
+def ribbon(colour, dark, width=384, height=112, stars=0):
+    """A banner ribbon with folded tails at both ends."""
+    svg = Svg(width, height)
+    w, top, h = width, 20, height - 44
+    tail = [path(f"M4 {top + 20} L60 {top + 20} L60 {top + h + 20} L4 {top + h + 20} L24 {top + h / 2 + 20} Z",
+                 fill=dark, stroke=INK, width=4),
+            path(f"M{w - 4} {top + 20} L{w - 60} {top + 20} L{w - 60} {top + h + 20} L{w - 4} {top + h + 20} "
+                 f"L{w - 24} {top + h / 2 + 20} Z", fill=dark, stroke=INK, width=4),
+            polygon([(40, top + h), (60, top + h + 20), (60, top + h)], INK),
+            polygon([(w - 40, top + h), (w - 60, top + h + 20), (w - 60, top + h)], INK)]
+    svg.add(tail)
+    grad = svg.gradient([(0, _mix(colour, WHITE, 0.25)), (1, colour)])
+    svg.add(rect(40, top + 4, w - 80, h, INK, 10, opacity=SHADOW_OPACITY),
+            rect(40, top, w - 80, h, grad, 10, stroke=INK, width=4),
+            rect(56, top + 8, w - 112, 6, WHITE, 3, opacity=0.45))
+    for i in range(stars):
+        x = w / 2 + (i - (stars - 1) / 2) * 46
+        svg.add(polygon(star_points(x, 14, 14, 6), YELLOW, stroke=INK, width=3))
+    return svg
+
+
+def row_banner(selected):
+    """A list row: cream, or gold-edged when chosen."""
+    svg = Svg(480, 112)
+    fill = "#FFF0C2" if selected else CREAM
+    edge = GOLD if selected else _mix(SAND, INK, 0.25)
+    svg.add(rect(4, 10, 472, 94, INK, 20, opacity=SHADOW_OPACITY),
+            rect(4, 4, 472, 94, fill, 20, stroke=INK, width=4),
+            rect(12, 12, 456, 78, "none", 14, stroke=edge, width=4))
+    if selected:
+        svg.add(polygon(star_points(460, 28, 11, 5), YELLOW, stroke=INK, width=2.5))
+    return svg
