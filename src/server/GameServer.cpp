@@ -45,6 +45,8 @@ bool GameServer::Start(std::string& error) {
     return false;
   }
   m_Server->set_payload_max_length(m_Settings.m_UploadLimit);
+  // An idle kept-alive connection holds a worker until this passes, also when stopping.
+  m_Server->set_keep_alive_timeout(1);
   AddRoutes();
   if (m_Settings.m_Port == 0) {
     m_Port = m_Server->bind_to_any_port("127.0.0.1");

@@ -1,6 +1,6 @@
 #include "platform/net/HttpClient.h"
 
-#include "platform/net/ExtraCaStore.h"
+#include "platform/services/Resources.h"
 #include "platform/time/FrameLoop.h"
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <curl/curl.h>
 #include <map>
+#include <optional>
 
 namespace platform {
 
@@ -16,9 +17,10 @@ struct HttpTransfer {
   std::shared_ptr<HttpOperation> m_Operation;
   CURL* m_Easy = nullptr;
   curl_slist* m_Headers = nullptr;
-  std::filesystem::path m_ExtraCaFile;
   std::array<char, CURL_ERROR_SIZE> m_ErrorBuffer{};
   bool m_TooLarge = false;
+  // Why the request could not be started; empty when it was.
+  std::string m_StartError;
 
   ~HttpTransfer() {
     if (m_Easy != nullptr) curl_easy_cleanup(m_Easy);
@@ -76,11 +78,6 @@ struct HttpTransfer {
     if (total > 0) self->m_Operation->m_ExpectedBytes = total;
     return 0;
   }
-
-  static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
-    auto* self = static_cast<HttpTransfer*>(user);
-    return AddExtraCaCertificates(sslContext, self->m_ExtraCaFile) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
-  }
 };
 
 namespace {
@@ -91,6 +88,9 @@ struct ClientState {
   CURLM* m_Multi = nullptr;
   std::map<CURL*, std::unique_ptr<HttpTransfer>> m_Transfers;
   std::filesystem::path m_ExtraCaFile;
+  // The platform's bundle followed by the extra file: handed to curl as the trusted set,
+  // which curl also compares before reusing a connection made under other trust.
+  std::optional<std::string> m_TrustedCertificates;
   bool m_Polled = false;
 
   ClientState() {
@@ -121,10 +121,21 @@ void EnsurePolled() {
   FrameLoop::Pollers().Add([] { HttpClient::Poll(); });
 }
 
+// The platform's own certificates and the extra file's; nothing when the extra file
+// cannot be read (a request that was to trust it then fails rather than trusting less).
+std::optional<std::string> ReadTrustedCertificates(CURL* easy, const std::filesystem::path& extraFile) {
+  std::optional<std::string> extra = Resources::ReadFile(extraFile);
+  if (!extra || extra->find("-----BEGIN CERTIFICATE-----") == std::string::npos) return std::nullopt;
+  char* platformFile = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_CAINFO, &platformFile);
+  std::string trusted;
+  if (platformFile != nullptr) trusted = Resources::ReadFile(platformFile).value_or("");
+  return trusted + "\n" + *extra;
+}
+
 std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operation) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->m_Operation = std::move(operation);
-  transfer->m_ExtraCaFile = S().m_ExtraCaFile;
   transfer->m_Easy = curl_easy_init();
   const HttpRequest& request = transfer->m_Operation->Request();
   CURL* easy = transfer->m_Easy;
@@ -148,9 +159,15 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
-  if (!transfer->m_ExtraCaFile.empty()) {
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpTransfer::OnSslContext);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, transfer.get());
+  if (!S().m_ExtraCaFile.empty()) {
+    if (!S().m_TrustedCertificates)
+      S().m_TrustedCertificates = ReadTrustedCertificates(easy, S().m_ExtraCaFile);
+    if (!S().m_TrustedCertificates) {
+      transfer->m_StartError = "cannot read the trusted certificates of " + S().m_ExtraCaFile.string();
+      return transfer;
+    }
+    curl_blob blob{S().m_TrustedCertificates->data(), S().m_TrustedCertificates->size(), CURL_BLOB_COPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
   }
   if (request.m_Method == HttpMethod::Post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -196,10 +213,11 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
   auto operation = std::make_shared<HttpOperation>(std::move(request));
   EnsurePolled();
   std::unique_ptr<HttpTransfer> transfer = MakeTransfer(operation);
-  if (transfer->m_Easy == nullptr || curl_multi_add_handle(S().m_Multi, transfer->m_Easy) != CURLM_OK) {
+  if (transfer->m_Easy == nullptr || !transfer->m_StartError.empty() ||
+      curl_multi_add_handle(S().m_Multi, transfer->m_Easy) != CURLM_OK) {
     operation->m_Done = true;
     operation->m_NetworkError = true;
-    operation->m_Error = "cannot start the request";
+    operation->m_Error = transfer->m_StartError.empty() ? "cannot start the request" : transfer->m_StartError;
     return operation;
   }
   CURL* easy = transfer->m_Easy;
@@ -222,7 +240,10 @@ std::shared_ptr<HttpOperation> HttpClient::Post(std::string url, std::string bod
   return Send(std::move(request));
 }
 
-void HttpClient::SetExtraCaFile(std::filesystem::path file) { S().m_ExtraCaFile = std::move(file); }
+void HttpClient::SetExtraCaFile(std::filesystem::path file) {
+  S().m_ExtraCaFile = std::move(file);
+  S().m_TrustedCertificates.reset();
+}
 const std::filesystem::path& HttpClient::ExtraCaFile() { return S().m_ExtraCaFile; }
 
 void HttpClient::Poll() {
@@ -251,7 +272,7 @@ void HttpClient::Reset() {
   std::vector<std::shared_ptr<HttpOperation>> inFlight;
   for (auto& [easy, transfer] : S().m_Transfers) inFlight.push_back(transfer->m_Operation);
   for (auto& operation : inFlight) operation->Abort();
-  S().m_ExtraCaFile.clear();
+  SetExtraCaFile({});
 }
 
 }  // namespace platform

@@ -1,0 +1,192 @@
+// The HTTP client against a real zantho-server on loopback.
+
+#include "ServerProcess.h"
+#include "SilentPort.h"
+
+#include "platform/net/HttpClient.h"
+#include "platform/time/FrameLoop.h"
+#include "platform/time/Waits.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::HttpClient;
+using platform::HttpOperation;
+using platform::HttpRequest;
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { s_Server = new nettest::ServerProcess(); }
+  static void TearDownTestSuite() {
+    delete s_Server;
+    s_Server = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(s_Server->Ready()) << s_Server->Output();
+    HttpClient::Reset();
+    HttpClient::SetExtraCaFile(s_Server->CertificateFile());
+  }
+  void TearDown() override { HttpClient::Reset(); }
+
+  static std::string Url(const std::string& path) { return s_Server->BaseUrl() + path; }
+
+  static nettest::ServerProcess* s_Server;
+};
+
+nettest::ServerProcess* HttpClientTest::s_Server = nullptr;
+
+TEST_F(HttpClientTest, GetReadsStatusAndBodyOfTheServer) {
+  const auto request = HttpClient::Get(Url("ServerInfo"));
+  EXPECT_FALSE(request->IsDone());
+  EXPECT_EQ(HttpClient::InFlightCount(), 1);
+  ASSERT_TRUE(nettest::Finish(request));
+  EXPECT_FALSE(request->IsNetworkError()) << request->Error();
+  EXPECT_FALSE(request->IsHttpError());
+  EXPECT_EQ(request->Status(), 200);
+  EXPECT_EQ(request->Error(), "");
+  EXPECT_TRUE(request->Text().starts_with("{\"Success\":true,")) << request->Text();
+  EXPECT_EQ(request->Progress(), 1.0f);
+  EXPECT_EQ(HttpClient::InFlightCount(), 0);
+}
+
+TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
+  const auto request =
+      HttpClient::Post(Url("UploadContent"), R"({"Content":"a line","Author":"me"})", "application/json");
+  ASSERT_TRUE(nettest::Finish(request));
+  EXPECT_EQ(request->Status(), 200) << request->Error();
+  EXPECT_NE(request->Text().find("\"Success\":true"), std::string::npos) << request->Text();
+
+  const auto refused = HttpClient::Post(Url("UploadContent"), "not json at all", "text/plain");
+  ASSERT_TRUE(nettest::Finish(refused));
+  EXPECT_TRUE(refused->IsHttpError());
+  EXPECT_EQ(refused->Status(), 400);
+  EXPECT_EQ(refused->Error(), "HTTP/1.1 400 Bad Request");
+  EXPECT_NE(refused->Text().find("\"Success\":false"), std::string::npos) << refused->Text();
+}
+
+TEST_F(HttpClientTest, AnUnknownRouteIsAnHttpErrorWithTheStatusLine) {
+  const auto request = HttpClient::Get(Url("NoSuchOperation"));
+  ASSERT_TRUE(nettest::Finish(request));
+  EXPECT_FALSE(request->IsNetworkError());
+  EXPECT_TRUE(request->IsHttpError());
+  EXPECT_EQ(request->Status(), 404);
+  EXPECT_EQ(request->Error(), "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(request->Text(), "Cannot GET /NoSuchOperation");
+}
+
+TEST_F(HttpClientTest, CertificatesAreVerifiedAndTheExtraCaFileIsTrusted) {
+  struct Case {
+    std::string name;
+    std::filesystem::path caFile;
+    std::string host;
+    bool succeeds;
+  };
+  const std::filesystem::path junk = nettest::MakeTempDir("zantho-net-ca") / "junk.pem";
+  std::ofstream(junk) << "not a certificate\n";
+  nettest::ServerProcess other;
+  ASSERT_TRUE(other.Ready()) << other.Output();
+  const std::vector<Case> cases{
+      {"no extra CA", {}, "127.0.0.1", false},
+      {"the server's certificate", s_Server->CertificateFile(), "127.0.0.1", true},
+      {"the server's certificate, by name", s_Server->CertificateFile(), "localhost", true},
+      {"another server's certificate", other.CertificateFile(), "127.0.0.1", false},
+      {"a file that is not a certificate", junk, "127.0.0.1", false},
+      {"a missing file", junk.parent_path() / "missing.pem", "127.0.0.1", false},
+  };
+  for (const Case& c : cases) {
+    HttpClient::SetExtraCaFile(c.caFile);
+    const auto request =
+        HttpClient::Get("https://" + c.host + ":" + std::to_string(s_Server->Port()) + "/ServerInfo");
+    ASSERT_TRUE(nettest::Finish(request)) << c.name;
+    EXPECT_EQ(!request->IsNetworkError(), c.succeeds) << c.name << ": " << request->Error();
+    EXPECT_EQ(request->Status(), c.succeeds ? 200 : 0) << c.name;
+    EXPECT_EQ(request->Error().empty(), c.succeeds) << c.name;
+  }
+  std::filesystem::remove_all(junk.parent_path());
+}
+
+TEST_F(HttpClientTest, ARefusedConnectionIsANetworkError) {
+  const auto request =
+      HttpClient::Get("https://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/ServerInfo");
+  ASSERT_TRUE(nettest::Finish(request));
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_FALSE(request->IsHttpError());
+  EXPECT_FALSE(request->IsTimedOut());
+  EXPECT_NE(request->Error().find("Couldn't connect"), std::string::npos) << request->Error();
+}
+
+TEST_F(HttpClientTest, APeerThatNeverAnswersEndsAtTheTotalTimeOut) {
+  nettest::SilentPort silent;
+  ASSERT_GT(silent.Port(), 0);
+  HttpRequest request;
+  request.m_Url = "https://127.0.0.1:" + std::to_string(silent.Port()) + "/ServerInfo";
+  request.m_ConnectTimeoutSec = 0.3;
+  request.m_TotalTimeoutSec = 0.6;
+  const auto started = std::chrono::steady_clock::now();
+  const auto operation = HttpClient::Send(request);
+  ASSERT_TRUE(nettest::Finish(operation, std::chrono::seconds(10)));
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_TRUE(operation->IsNetworkError());
+  EXPECT_TRUE(operation->IsTimedOut()) << operation->Error();
+  EXPECT_FALSE(operation->Error().empty());
+  EXPECT_LT(took, std::chrono::seconds(5));
+}
+
+TEST_F(HttpClientTest, AResponseLongerThanTheLimitFails) {
+  HttpRequest request;
+  request.m_Url = Url("CalanderInfo");
+  request.m_MaxResponseBytes = 64;
+  const auto operation = HttpClient::Send(request);
+  ASSERT_TRUE(nettest::Finish(operation));
+  EXPECT_TRUE(operation->IsNetworkError());
+  EXPECT_EQ(operation->Error(), "response too large");
+}
+
+TEST_F(HttpClientTest, AbortEndsTheRequestAtOnce) {
+  nettest::SilentPort silent;
+  const auto request = HttpClient::Get("https://127.0.0.1:" + std::to_string(silent.Port()) + "/x");
+  HttpClient::Poll();
+  request->Abort();
+  EXPECT_TRUE(request->IsDone());
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_EQ(request->Error(), "Request aborted");
+  EXPECT_EQ(HttpClient::InFlightCount(), 0);
+  request->Abort();  // a second abort changes nothing
+  EXPECT_EQ(request->Error(), "Request aborted");
+}
+
+TEST_F(HttpClientTest, ResetAbortsEveryRequestInFlight) {
+  nettest::SilentPort silent;
+  const auto first = HttpClient::Get("https://127.0.0.1:" + std::to_string(silent.Port()) + "/a");
+  const auto second = HttpClient::Get("https://127.0.0.1:" + std::to_string(silent.Port()) + "/b");
+  HttpClient::Reset();
+  EXPECT_TRUE(first->IsNetworkError());
+  EXPECT_TRUE(second->IsNetworkError());
+  EXPECT_EQ(HttpClient::InFlightCount(), 0);
+  EXPECT_TRUE(HttpClient::ExtraCaFile().empty());
+}
+
+TEST_F(HttpClientTest, TheFrameLoopFinishesRequestsAndARoutineWaitsForThem) {
+  platform::FrameLoop::Reset();
+  std::string seen;
+  auto routine = [](std::string url, std::string& out) -> platform::Routine {
+    const auto request = HttpClient::Get(url);
+    co_await platform::WaitFor(request);
+    out = std::to_string(request->Status()) + " " + request->Text().substr(0, 15);
+  }(Url("ServerInfo"), seen);
+  routine.Step();
+  EXPECT_FALSE(routine.Done());
+  // Only frames move the request on here: no direct poll.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!routine.Done() && std::chrono::steady_clock::now() < deadline) {
+    platform::FrameLoop::Step(1.0 / 60.0);
+    routine.Step();
+  }
+  EXPECT_EQ(seen, "200 {\"Success\":true");
+  platform::FrameLoop::Reset();
+}
+
+}  // namespace
