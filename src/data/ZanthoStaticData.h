@@ -114,9 +114,11 @@ class ZanthoStaticData {
                                     const ZanthoPlayerData& playerData,
                                     const std::vector<std::string>& kinds);
 
-  // Keeps the fetcher the start-up scene made. Making one when there is none needs a scene
-  // object and comes with the start-up subsystem.
+  // Keeps the fetcher the start-up scene made.
   static void SetABFetcher(ABFetcherLoaderBase* fetcher) { s_ABFetcher = fetcher; }
+  // The process's fetcher, never null: made on a new kept scene object when there is none
+  // (or when the one held was destroyed). Defined in bundles/ (link zantho_bundles).
+  static ABFetcherLoaderBase* GetABFetcher();
 
   // Queues `size` generated male and `size` female follower names.
   static void GenerateFollowerNames(int size);

@@ -1,0 +1,132 @@
+#include "bundles/BundleDownload.h"
+
+#include "platform/bundles/Sha256.h"
+#include "platform/services/Log.h"
+#include "platform/services/Resources.h"
+
+namespace zantho {
+
+namespace {
+
+bool IsServerAddress(std::string_view url) {
+  return url.starts_with("https://") || url.starts_with("http://");
+}
+
+}  // namespace
+
+BundleDownload::BundleDownload(BundleSource source, platform::BundleCache cache)
+    : m_Source(std::move(source)), m_Cache(std::move(cache)), m_Url(m_Source.m_Url) {
+  if (m_Source.m_IsShipped) {
+    std::optional<std::string> bytes = platform::Resources::ReadFile(m_Source.m_Url);
+    if (!bytes) {
+      m_Error = "no shipped copy at " + m_Source.m_Url;
+      m_Done = true;
+      return;
+    }
+    Accept(std::move(*bytes), false);
+    return;
+  }
+  if (!TryCache()) Fetch();
+}
+
+bool BundleDownload::TryCache() {
+  std::optional<std::string> bytes;
+  if (m_Source.m_CacheVersion) {
+    bytes = m_Cache.ReadVersion(m_Source.m_FullName, *m_Source.m_CacheVersion);
+  } else if (!m_Source.m_CacheHash.empty()) {
+    bytes = m_Cache.ReadHash(m_Source.m_FullName, m_Source.m_CacheHash);
+  }
+  if (!bytes) return false;
+  if (!m_Source.m_IsManifest && platform::Sha256Hex(*bytes) != m_Source.m_ExpectedHash) {
+    // A spoiled or outdated copy: forget it and fetch again.
+    platform::Log::Warning("BundleDownload cached copy of " + m_Source.m_FullName +
+                           " does not match its hash");
+    if (m_Source.m_CacheVersion) {
+      m_Cache.RemoveVersion(m_Source.m_FullName, *m_Source.m_CacheVersion);
+    } else {
+      m_Cache.RemoveHash(m_Source.m_FullName, m_Source.m_CacheHash);
+    }
+    return false;
+  }
+  m_Url = (m_Cache.Root() / m_Source.m_FullName).string();
+  Accept(std::move(*bytes), false);
+  return true;
+}
+
+void BundleDownload::Fetch() {
+  if (!IsServerAddress(m_Url)) {
+    Fail("no bundle server address");
+    return;
+  }
+  if (!m_Source.m_IsManifest && m_Source.m_ExpectedHash.empty()) {
+    Fail("the manifest does not list it");
+    return;
+  }
+  platform::HttpRequest request;
+  request.m_Url = m_Url;
+  request.m_ConnectTimeoutSec = CONST_TimeoutSec;
+  request.m_TotalTimeoutSec = CONST_TimeoutSec;
+  m_Request = platform::HttpClient::Send(std::move(request));
+}
+
+void BundleDownload::Poll() {
+  if (m_Done || !m_Request || !m_Request->IsDone()) return;
+  const std::shared_ptr<platform::HttpOperation> request = std::move(m_Request);
+  if (request->IsNetworkError() || request->IsHttpError()) {
+    Fail(request->Error());
+    return;
+  }
+  std::string bytes = request->Text();
+  if (!m_Source.m_IsManifest) {
+    const std::string hash = platform::Sha256Hex(bytes);
+    if (hash != m_Source.m_ExpectedHash) {
+      Fail("content hash " + hash + " differs from the manifest's " + m_Source.m_ExpectedHash);
+      return;
+    }
+  }
+  Accept(std::move(bytes), true);
+}
+
+void BundleDownload::Accept(std::string bytes, bool fromServer) {
+  std::shared_ptr<platform::AssetBundle> bundle =
+      platform::AssetBundle::FromBytes(m_Source.m_FullName, bytes);
+  if (!bundle && fromServer && !m_Source.m_ShippedFile.empty()) {
+    Fail("not a valid asset bundle");
+    return;
+  }
+  if (bundle && fromServer) {
+    if (m_Source.m_CacheVersion) {
+      m_Cache.WriteVersion(m_Source.m_FullName, *m_Source.m_CacheVersion, bytes);
+    } else if (!m_Source.m_CacheHash.empty()) {
+      m_Cache.WriteHash(m_Source.m_FullName, m_Source.m_CacheHash, bytes);
+    }
+  }
+  Finish(std::move(bundle));
+}
+
+void BundleDownload::Fail(const std::string& reason) {
+  if (m_Source.m_ShippedFile.empty()) {
+    m_Error = reason;
+    m_Done = true;
+    return;
+  }
+  platform::Log::Error("Failed downloading bundle " + m_Source.m_FullName + " from " + m_Url + ": " + reason);
+  platform::Log::Warning("BundleDownload uses the shipped copy of " + m_Source.m_FullName);
+  m_Source.m_IsShipped = true;
+  m_Url = m_Source.m_ShippedFile.string();
+  std::optional<std::string> bytes = platform::Resources::ReadFile(m_Source.m_ShippedFile);
+  m_Source.m_ShippedFile.clear();
+  if (!bytes) {
+    m_Error = "no shipped copy at " + m_Url;
+    m_Done = true;
+    return;
+  }
+  Accept(std::move(*bytes), false);
+}
+
+void BundleDownload::Finish(std::shared_ptr<platform::AssetBundle> bundle) {
+  m_Bundle = std::move(bundle);
+  m_Done = true;
+}
+
+}  // namespace zantho

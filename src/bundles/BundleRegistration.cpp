@@ -1,0 +1,17 @@
+#include "bundles/BundleRegistration.h"
+
+#include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/CheckABVariant.h"
+#include "bundles/LoaderExample.h"
+
+#include "platform/core/ComponentRegistry.h"
+
+namespace zantho {
+
+void RegisterBundleComponents() {
+  platform::ComponentRegistry::Register<LoaderExample>("LoaderExample");
+  platform::ComponentRegistry::Register<ABFetcherLoaderBase>("ABFetcherLoaderBase");
+  platform::ComponentRegistry::Register<CheckABVariant>("CheckABVariant");
+}
+
+}  // namespace zantho
