@@ -2,6 +2,8 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "soapbox/PlayerOptionOnPress.h"
+#include "soapbox/SkillAnimationController.h"
+#include "soapbox/SkillButtonController.h"
 #include "soapbox/SoapBoxInteractiveHelper.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxSingleAnswerSlider.h"
@@ -14,6 +16,8 @@ void RegisterSoapBoxComponents() {
   ComponentRegistry::Register<PlayerOptionOnPress>("PlayerOptionOnPress");
   ComponentRegistry::Register<SoapBoxSingleAnswerSlider>("SoapBoxSingleAnswerSlider");
   ComponentRegistry::Register<SoapBoxInteractiveHelper>("SoapBoxInteractiveHelper");
+  ComponentRegistry::Register<SkillButtonController>("SkillButtonController");
+  ComponentRegistry::Register<SkillAnimationController>("SkillAnimationController");
 }
 
 }  // namespace zantho

@@ -149,6 +149,8 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   // Hears one line (or the session's collect action); answers the change it computed.
   float TryApplyStrategy(const TalkStrategy& strategy);
   void UpdateRecognition(float value);
+  // Sets the recognition without effects, sounds, colour or the catch-fire event (skills).
+  void SetRecognitionQuietly(float value) { m_CurrentRecognition = value; }
   void ResetCheckLeaveEndTime();
   void TryDestroy() { SetState(SoapBoxCustomerState::EndDestroy); }
   void ForceCollect() { SetState(SoapBoxCustomerState::VictoryEnter); }
