@@ -45,8 +45,9 @@ bool GameServer::Start(std::string& error) {
     return false;
   }
   m_Server->set_payload_max_length(m_Settings.m_UploadLimit);
-  // An idle kept-alive connection holds a worker until this passes, also when stopping.
-  m_Server->set_keep_alive_timeout(1);
+  // One request per connection: an idle kept-alive connection would hold a worker, and
+  // with it a stop, until its time-out passed.
+  m_Server->set_keep_alive_max_count(1);
   AddRoutes();
   if (m_Settings.m_Port == 0) {
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
@@ -86,27 +87,31 @@ platform::Json GameServer::Envelope(bool success, int code, const std::string& m
   return platform::ToJson(envelope);
 }
 
-void GameServer::Answer(const httplib::Request& request, httplib::Response& response, platform::Json body) {
+bool GameServer::Misbehave(const httplib::Request& request, httplib::Response& response) {
   switch (m_Settings.m_Misbehaviour) {
     case ServerMisbehaviour::Hang:
       WaitForStop();
       response.status = 503;
-      return;
+      return true;
     case ServerMisbehaviour::Cannot200:
       response.status = 200;
       response.set_content(CannotText(request), "text/plain; charset=utf-8");
-      return;
+      return true;
     case ServerMisbehaviour::NoSuccess:
-      body.erase("Success");
-      break;
     case ServerMisbehaviour::None:
       break;
   }
+  return false;
+}
+
+void GameServer::Answer(httplib::Response& response, platform::Json body) {
+  if (m_Settings.m_Misbehaviour == ServerMisbehaviour::NoSuccess) body.erase("Success");
   response.set_content(body.dump(-1, ' ', false, platform::Json::error_handler_t::replace), CONST_JsonType);
 }
 
 void GameServer::AddRoutes() {
   m_Server->Get("/ServerInfo", [this](const httplib::Request& request, httplib::Response& response) {
+    if (Misbehave(request, response)) return;
     ServerInfoResObj info;
     info.Success = true;
     info.Code = 200;
@@ -115,21 +120,23 @@ void GameServer::AddRoutes() {
     info.NeedToUpdateClientVersion = m_Settings.m_NeedToUpdateClientVersion;
     info.RecommendToUpdateClientVersion = m_Settings.m_RecommendToUpdateClientVersion;
     info.StrategyNum = m_Settings.m_StrategyNum;
-    Answer(request, response, platform::ToJson(info));
+    Answer(response, platform::ToJson(info));
   });
   m_Server->Get("/VersionTable", [this](const httplib::Request& request, httplib::Response& response) {
+    if (Misbehave(request, response)) return;
     ABSetupInfoListRoot table;
     table.List = m_Settings.m_Bundles;
-    Answer(request, response, Envelope(true, 200, "OK", platform::ToJsonText(table)));
+    Answer(response, Envelope(true, 200, "OK", platform::ToJsonText(table)));
   });
   m_Server->Get("/CalanderInfo", [this](const httplib::Request& request, httplib::Response& response) {
+    if (Misbehave(request, response)) return;
     std::optional<std::chrono::year_month_day> date = ServerCalendar::ParseDate(m_Settings.m_Date);
     const CalandarData calendar =
         ServerCalendar::Build(date ? *date : ServerCalendar::LocalToday(), m_Settings.m_CalendarDays);
-    Answer(request, response, Envelope(true, 200, "OK", platform::ToJsonText(calendar)));
+    Answer(response, Envelope(true, 200, "OK", platform::ToJsonText(calendar)));
   });
   m_Server->Post("/UploadContent", [this](const httplib::Request& request, httplib::Response& response) {
-    HandleUpload(request, response);
+    if (!Misbehave(request, response)) HandleUpload(request, response);
   });
   const std::string bundlePattern = std::string(BundleFiles::CONST_UrlPrefix) + ".*";
   m_Server->Get(bundlePattern, [this](const httplib::Request& request, httplib::Response& response) {
@@ -151,9 +158,9 @@ void GameServer::AddRoutes() {
 }
 
 void GameServer::HandleUpload(const httplib::Request& request, httplib::Response& response) {
-  const auto fail = [&](int status, const std::string& message) {
+  const auto fail = [this, &response](int status, const std::string& message) {
     response.status = status;
-    Answer(request, response, Envelope(false, status, message, ""));
+    Answer(response, Envelope(false, status, message, ""));
   };
   if (request.body.size() > m_Settings.m_UploadLimit) {
     fail(413, "content too large (limit " + std::to_string(m_Settings.m_UploadLimit) + " bytes)");
@@ -172,7 +179,7 @@ void GameServer::HandleUpload(const httplib::Request& request, httplib::Response
     fail(500, "content could not be stored");
     return;
   }
-  Answer(request, response, Envelope(true, 200, "stored", ""));
+  Answer(response, Envelope(true, 200, "stored", ""));
 }
 
 void GameServer::HandleBundle(const httplib::Request& request, httplib::Response& response) {

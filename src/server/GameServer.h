@@ -44,8 +44,10 @@ class GameServer {
 
  private:
   void AddRoutes();
-  // Answers a game operation with `body`, unless told to misbehave.
-  void Answer(const httplib::Request& request, httplib::Response& response, platform::Json body);
+  // Misbehaves as the settings ask (true), before a game operation does anything.
+  bool Misbehave(const httplib::Request& request, httplib::Response& response);
+  // Answers a game operation with `body` (without its Success when so told).
+  void Answer(httplib::Response& response, platform::Json body);
   static platform::Json Envelope(bool success, int code, const std::string& message,
                                  const std::string& content);
   void HandleUpload(const httplib::Request& request, httplib::Response& response);
