@@ -1,0 +1,253 @@
+// Where bundles come from, how they are counted, variants, dependencies and failures, as
+// seen through the shared fetcher of a real scene.
+
+#include "BundleFixture.h"
+#include "bundles/CheckABVariant.h"
+
+#include "platform/bundles/Sha256.h"
+#include "platform/services/Device.h"
+#include "platform/services/Log.h"
+
+namespace zantho {
+namespace {
+
+using test::BundleFixture;
+using test::TextBundle;
+
+struct SourceCase {
+  const char* what;
+  std::optional<int> local;
+  std::optional<int> server;
+  const char* expected;
+};
+
+// The server copy of "ab_test" is only in the cache (there is no server here), by version 13
+// and by its hash, so the text shows which source was chosen.
+TEST_F(BundleFixture, ChoosesTheShippedCopyOrTheServersByVersion) {
+  const std::string shipped = TextBundle("Text", "shipped");
+  const std::string server = TextBundle("Text", "server");
+  const std::vector<SourceCase> cases = {
+      {"equal versions", 12, 12, "shipped"},
+      {"newer on the server", 12, 13, "server"},
+      {"older on the server", 12, 11, "shipped"},
+      {"only shipped", 12, std::nullopt, "shipped"},
+      {"only on the server", std::nullopt, 13, "server"},
+      {"in neither table", std::nullopt, std::nullopt, "server"},
+  };
+  for (const SourceCase& source : cases) {
+    Restart();
+    ShipManifest({{"ab_test", server}});
+    Ship("ab_test", shipped);
+    BundleManager::m_LocalBundleTable["Android"] = 0;
+    if (source.local) BundleManager::m_LocalBundleTable["ab_test"] = *source.local;
+    if (source.server) BundleManager::m_VersionTable["ab_test"] = *source.server;
+    BundleManager::Cache().WriteVersion("ab_test", 13, server);
+    BundleManager::Cache().WriteHash("ab_test", platform::Sha256Hex(server), server);
+    Initialized();
+    EXPECT_EQ(LoadText("ab_test", "Text"), source.expected) << source.what;
+  }
+}
+
+TEST_F(BundleFixture, LoadedTwiceNeedsTwoUnloads) {
+  ShipManifest({{"ab_test", TextBundle("Text", "t")}});
+  Ship("ab_test", TextBundle("Text", "t"));
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 1}};
+  Initialized();
+  const auto first = BundleManager::LoadBundleAsync("ab_test");
+  const auto alongside = BundleManager::LoadBundleAsync("ab_test");
+  ASSERT_TRUE(StepUntil([&] { return first->IsDone() && alongside->IsDone(); }));
+  EXPECT_EQ(first->Bundle(), alongside->Bundle()) << "requests in flight together share one download";
+  EXPECT_EQ(first->Bundle()->m_ReferencedCount, 1);
+  const auto second = BundleManager::LoadBundleAsync("ab_test");
+  ASSERT_TRUE(StepUntil([&] { return second->IsDone(); }));
+  EXPECT_EQ(first->Bundle()->m_ReferencedCount, 2);
+  BundleManager::UnloadBundle("ab_test");
+  EXPECT_TRUE(IsLoaded("ab_test"));
+  BundleManager::UnloadBundle("ab_test");
+  EXPECT_FALSE(IsLoaded("ab_test"));
+  EXPECT_TRUE(first->Bundle()->m_AssetBundle->IsUnloaded());
+}
+
+class VariantTest : public BundleFixture {
+ protected:
+  void SetUp() override {
+    BundleFixture::SetUp();
+    const std::string english = TextBundle("Localization", "english table");
+    const std::string chinese = TextBundle("Localization", "chinese table");
+    ShipManifest({{"ab_localization.english", english}, {"ab_localization.traditionalchinese", chinese}});
+    Ship("ab_localization.english", english);
+    Ship("ab_localization.traditionalchinese", chinese);
+    BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_localization", 23}};
+  }
+};
+
+TEST_F(VariantTest, TheActiveVariantIsLoaded) {
+  m_Harness->Get<CheckABVariant>("Variant")->CheckVariant();
+  EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"english"});
+  Initialized();
+  EXPECT_EQ(LoadText("ab_localization", "Localization"), "english table");
+  EXPECT_FALSE(m_Harness->Log().ContainsPrefix("Ambigious"));
+}
+
+TEST_F(VariantTest, WithoutActiveVariantsTheFirstListedIsTakenWithAWarning) {
+  Initialized();
+  EXPECT_EQ(LoadText("ab_localization", "Localization"), "english table");
+  EXPECT_TRUE(m_Harness->Log().Contains(
+      "Ambigious asset bundle variant chosen because there was no matching active variant: "
+      "ab_localization.english"));
+}
+
+TEST_F(VariantTest, SwitchingTheLanguageUnloadsShippedBundlesSoTheOtherVariantComes) {
+  CheckABVariant::CheckVariantByKey("English");
+  Initialized();
+  EXPECT_EQ(LoadText("ab_localization", "Localization"), "english table");
+  CheckABVariant::CheckVariantByKey("TraditionalChineseNetizen");
+  EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"traditionalchinese"});
+  EXPECT_FALSE(IsLoaded("ab_localization"));
+  EXPECT_EQ(LoadText("ab_localization", "Localization"), "chinese table");
+  CheckABVariant::CheckVariantByKey("Klingon");
+  EXPECT_TRUE(BundleManager::ActiveVariants().empty());
+}
+
+TEST_F(BundleFixture, ASecondLoaderIsInitialisedOnceAnyLoaderHasBeen) {
+  ShipManifest({});
+  BundleManager::m_LocalBundleTable = {{"Android", 0}};
+  ABFetcherLoaderBase& second = Loader("SecondLoader");
+  EXPECT_FALSE(second.IsInitialized());
+  Initialized();
+  EXPECT_TRUE(second.IsInitialized());
+  EXPECT_FALSE(second.HasInitRequest());
+
+  // Without a manifest the shared flag alone answers.
+  BundleManager::SetAssetBundleManifestObject(nullptr);
+  EXPECT_TRUE(second.IsInitialized());
+  Loader().TryDestroyManager();
+  EXPECT_TRUE(m_Harness->Log().Contains("TryDestroyManager"));
+  EXPECT_FALSE(second.IsInitialized());
+  Initialized("SecondLoader");
+  EXPECT_TRUE(BundleManager::IsManifestNotNull());
+}
+
+TEST_F(BundleFixture, WithoutAManifestEveryRequestAnswersNothingAtOnce) {
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 1}};
+  Ship("ab_test", TextBundle("Text", "t"));
+  ABFetcherLoaderBase& loader = Initialized();
+  EXPECT_FALSE(loader.IsManifestObjectNotNull());
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("Failed downloading bundle Android from "));
+  const auto asset = BundleManager::LoadAssetAsync("ab_test", "Text");
+  const auto bundle = BundleManager::LoadBundleAsync("ab_test");
+  const auto scene = BundleManager::LoadLevelAsync("ab_test", "Level", false);
+  EXPECT_TRUE(asset->IsDone());
+  EXPECT_TRUE(bundle->IsDone());
+  EXPECT_TRUE(scene->IsDone());
+  EXPECT_EQ(asset->GetAsset(), nullptr);
+  EXPECT_EQ(bundle->Bundle(), nullptr);
+  EXPECT_EQ(LoadText("ab_test", "Text"), "<none>");
+}
+
+TEST_F(BundleFixture, AManifestNamingAPathOutsideIsRefused) {
+  BundleManager::m_LocalBundleTable = {{"Android", 0}};
+  const std::string text = R"({"Bundles":[{"Name":"../x","Variant":"","Dependencies":[],"Hash":")" +
+                           platform::Sha256Hex("x") + R"("}]})";
+  Ship("Android", test::MakeBundle({{"AssetBundleManifest", platform::BundleAssetKind::Manifest, text}}));
+  Initialized();
+  EXPECT_FALSE(BundleManager::IsManifestNotNull());
+  EXPECT_TRUE(m_Harness->Log().Contains("BundleManifest::Parse() Android: bad bundle name \"../x\""));
+  EXPECT_EQ(BundleManager::LoadAssetAsync("../x", "Text"), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(m_Data.Path() / "AssetBundles" / "x"));
+}
+
+TEST_F(BundleFixture, UnsafeOrEmptyNamesGoToTheErrorHandlers) {
+  ShipManifest({});
+  BundleManager::m_LocalBundleTable = {{"Android", 0}};
+  ABFetcherLoaderBase& loader = Initialized();
+  std::vector<std::string> errors;
+  loader.onError.Add([&](const std::string& message, const std::string& parameter) {
+    errors.push_back(message + "|" + parameter);
+  });
+  loader.StartRoutine(loader.LoadAssetAsync_Delegate("../x", "Text"));
+  loader.StartRoutine(loader.LoadLevelAsync_Delegate("", "Level", true));
+  EXPECT_EQ(errors, (std::vector<std::string>{"assetBundleName is missing.|../x",
+                                              "sceneAssetBundleName is missing.|"}));
+  EXPECT_TRUE(m_Harness->Log().Contains("onError message=assetBundleName is missing. param=../x"));
+  EXPECT_TRUE(m_Harness->Log().Contains("LoadAssetAsync() refused the bundle name \"../x\""));
+}
+
+TEST_F(BundleFixture, ABrokenBundleStaysFailedForTheRun) {
+  ShipManifest({{"ab_test", "whatever"}});
+  Ship("ab_test", "this is not a bundle");
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 1}};
+  ABFetcherLoaderBase& loader = Initialized();
+  std::vector<std::shared_ptr<LoadedBundle>> handed;
+  loader.bundleLoadHandler.Add(
+      [&](const std::string&, std::shared_ptr<LoadedBundle> bundle, auto) { handed.push_back(bundle); });
+  loader.StartRoutine(loader.CheckAndLoadBundle_Delegate("ab_test"));
+  ASSERT_TRUE(StepUntil([&] { return !handed.empty(); }));
+  EXPECT_EQ(handed.front(), nullptr);
+  EXPECT_TRUE(m_Harness->Log().Contains("ab_test is not a valid asset bundle."));
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("BundleFile::Read() ab_test: "));
+
+  Ship("ab_test", TextBundle("Text", "fixed"));  // too late: a failed name stays failed
+  EXPECT_EQ(LoadText("ab_test", "Text"), "<none>");
+  std::string error;
+  EXPECT_EQ(BundleManager::GetLoadedBundle("ab_test", error), nullptr);
+  EXPECT_EQ(error, "ab_test is not a valid asset bundle.");
+}
+
+TEST_F(BundleFixture, DependenciesComeFirstAndAreReleasedWithTheBundle) {
+  const std::string scene = TextBundle("Text", "needs effect");
+  const std::string effect = TextBundle("Effect", "effect");
+  ShipManifest({{"ab_scene", scene, {"ab_effect"}}, {"ab_effect", effect}});
+  Ship("ab_scene", scene);
+  Ship("ab_effect", effect);
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_scene", 1}, {"ab_effect", 1}};
+  Initialized();
+  const auto loader = BundleManager::LoadBundleAsync("ab_scene");
+  ASSERT_TRUE(StepUntil([&] { return loader->IsDone(); }));
+  ASSERT_TRUE(loader->Bundle());
+  EXPECT_TRUE(IsLoaded("ab_effect"));
+  BundleManager::UnloadBundle("ab_scene");
+  EXPECT_FALSE(IsLoaded("ab_scene"));
+  EXPECT_FALSE(IsLoaded("ab_effect"));
+}
+
+TEST_F(BundleFixture, ASpoiledCacheCopyIsDroppedAndTheShippedCopyUsed) {
+  const std::string server = TextBundle("Text", "server");
+  ShipManifest({{"ab_test", server}});
+  Ship("ab_test", TextBundle("Text", "shipped"));
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 12}};
+  BundleManager::m_VersionTable = {{"ab_test", 13}};
+  BundleManager::Cache().WriteVersion("ab_test", 13, TextBundle("Text", "tampered"));
+  Initialized();
+  EXPECT_EQ(LoadText("ab_test", "Text"), "shipped");
+  EXPECT_TRUE(m_Harness->Log().Contains("BundleDownload cached copy of ab_test does not match its hash"));
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("Failed downloading bundle ab_test from Android/ab_test: "));
+  EXPECT_FALSE(BundleManager::Cache().ReadVersion("ab_test", 13));
+}
+
+// The packaged bundles of the game, as the session asks for them.
+TEST_F(BundleFixture, ThePackagedEffectAndAudioLoad) {
+  platform::Device::SetPlatformName("Linux");
+  BundleManager::SetPackagedContentFolder({});
+  BundleManager::m_LocalBundleTable = {{"Linux", 0}, {"ab_flamesparticleeffect", 1}, {"ab_audiozantho", 1}};
+  ABFetcherLoaderBase& loader = Initialized();
+  std::shared_ptr<const platform::LoadedAsset> effect;
+  std::shared_ptr<const platform::LoadedAsset> audio;
+  loader.StartRoutine(loader.CheckAndLoadAsset_Callback("ab_flamesparticleeffect", "FlamesParticleEffect",
+                                                        [&](auto loaded) { effect = loaded; }));
+  loader.StartRoutine(loader.CheckAndLoadAsset_Callback("ab_audiozantho", "ZanthoAudio",
+                                                        [&](auto loaded) { audio = loaded; }));
+  ASSERT_TRUE(StepUntil([&] { return effect && audio; }));
+  const auto templ = std::dynamic_pointer_cast<const platform::SceneDocumentAsset>(effect);
+  ASSERT_TRUE(templ);
+  platform::GameObject* flames = templ->Instantiate(m_Harness->Find("Effects"));
+  ASSERT_TRUE(flames);
+  EXPECT_EQ(flames->Name(), "FlamesParticleEffect");
+  EXPECT_EQ(flames->Path(), "Effects/FlamesParticleEffect");
+  const auto clip = std::dynamic_pointer_cast<const platform::AudioClipAsset>(audio);
+  ASSERT_TRUE(clip);
+  EXPECT_GT(clip->Length(), 0.0f);
+}
+
+}  // namespace
+}  // namespace zantho
