@@ -4,6 +4,8 @@
 #include "soapbox/PlayerOptionOnPress.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
+#include "soapbox/SoapBoxPresentationRegistration.h"
+#include "soapbox/SoapBoxPresentationRegistration.h"
 #include "soapbox/SoapBoxInteractiveHelper.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxSingleAnswerSlider.h"
@@ -18,6 +20,7 @@ void RegisterSoapBoxComponents() {
   ComponentRegistry::Register<SoapBoxInteractiveHelper>("SoapBoxInteractiveHelper");
   ComponentRegistry::Register<SkillButtonController>("SkillButtonController");
   ComponentRegistry::Register<SkillAnimationController>("SkillAnimationController");
+  RegisterSoapBoxPresentationComponents();
 }
 
 }  // namespace zantho
