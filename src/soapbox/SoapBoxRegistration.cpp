@@ -4,9 +4,8 @@
 #include "soapbox/PlayerOptionOnPress.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
-#include "soapbox/SoapBoxPresentationRegistration.h"
-#include "soapbox/SoapBoxPresentationRegistration.h"
 #include "soapbox/SoapBoxInteractiveHelper.h"
+#include "soapbox/SoapBoxPresentationRegistration.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxSingleAnswerSlider.h"
 
