@@ -18,15 +18,18 @@
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "progress/ZanthoPlayerData.h"
+#include "soapbox/CustomerStatiscsController.h"
+#include "soapbox/MessageQueueController.h"
 #include "soapbox/PlayerOptionOnPress.h"
+#include "soapbox/SoapBoxButtonId.h"
 #include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSingleAnswerSlider.h"
+#include "soapbox/VictoryPanelController.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CameraAnimation.h"
 #include "ui/SceneFind.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace zantho {
 
@@ -36,12 +39,6 @@ namespace {
 
 constexpr int CONST_TargetFrameRate = 60;
 constexpr int CONST_LeftFrameRate = 30;
-
-int ParseButtonId(std::string_view text) {
-  int id = -1;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  return (error == std::errc() && end == text.data() + text.size()) ? id : -1;
-}
 
 }  // namespace
 
@@ -264,6 +261,13 @@ void SoapBoxSceneManager::SetupStructure() {
   m_CalanderNormalWidget = SceneFind::ObjectFind(ui, paths::CalanderNormalWidget);
   m_CalanderVictoryWidget = SceneFind::ObjectFind(ui, paths::CalanderVictoryWidget);
 
+  m_MessageQueue = SceneFind::ComponentFind<MessageQueueController>(ui, paths::MessageQueueParent);
+  m_VictoryPanelController = SceneFind::ComponentFind<VictoryPanelController>(ui, paths::VictoryPanel);
+  m_CustomerStatiscs = SceneFind::ComponentFind<CustomerStatiscsController>(ui, paths::FollowerRow);
+  if (m_VictoryPanelController != nullptr) {
+    if (platform::Button* next = m_VictoryPanelController->ContinueButton())
+      next->Clicked().Add(*this, [this] { TryGoRoom(); });
+  }
   m_CustomerDialog = SceneFind::ObjectFind(ui, paths::CustomerDialog);
   m_CustomerDialogText = SceneFind::ComponentFind<platform::Label>(ui, paths::CustomerDialogLabel);
   m_CustomerDialogSprite = SceneFind::ComponentFind<platform::Sprite>(ui, paths::CustomerDialogSprite);

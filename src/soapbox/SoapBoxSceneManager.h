@@ -96,7 +96,7 @@ class SoapBoxSceneManager : public platform::Behaviour {
   // The clock tick's display and stone count, also run at once after a time bonus.
   void UpdateTimeDisplay();
   void CheckElapsedTime();
-  int CalculateMaxCustomerNumNow() const;
+  int CalculateMaxCustomerNumNow();
   void CheckAndReleaseCustomer();
   std::vector<int> BuildCandidateKindIndices() const;
   SoapBoxCustomerAI* InitializeCustomer(int index, const SoapBoxCustomerData& data);
@@ -149,10 +149,13 @@ class SoapBoxSceneManager : public platform::Behaviour {
   // ---- lines, collecting, duels and bonus icons -------------------------------------
   void ApplyActionOnCustomers(const TalkStrategy& line);
   void ApplyActionOnDuelCustomer(const TalkStrategy& line);
+  // The passer-by answers the line in the bubble, pleased or not, and stays 20 s more.
+  void AnswerLine(int customerIndex, SoapBoxCustomerAI& customer, const TalkStrategy& line, bool pleased);
   void CollectCustomer(SoapBoxCustomerAI& customer, bool forced);
   void CheckFollower(SoapBoxCustomerAI& customer);
   void DestroyCustomer(SoapBoxCustomerAI& customer);
   void Handler_CustomerCollected(const glm::vec3& position, int cash, bool isFollower);
+  platform::Routine StartWaitCoinLanded(platform::Weak<platform::GameObject> coin, int cash, bool isFollower);
   void AddMoneyNumber(int amount);
   void AddCollectNumber(int amount);
   void Handler_CustomerOnFire(SoapBoxCustomerAI& customer);
@@ -165,6 +168,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   bool IsDuelWon() const;
   SoapBoxInteractiveHelper* CreateAnInteractives(std::string_view iconName, SoapBoxCustomerAI& customer);
   SoapBoxInteractiveHelper* CreateAnInteractives(std::string_view iconName, SoapBoxInteractiveManager& group);
+  // The up sound, the icon's message, and the passer-by's icons removed.
+  void FinishInteractive(SoapBoxInteractiveHelper& icon, std::string_view messageKey);
   void Handler_InteractiveAddMoney(SoapBoxInteractiveHelper& icon);
   void Handler_InteractiveAddFollowers(SoapBoxInteractiveHelper& icon);
   void Handler_InteractiveTrafficTicket(SoapBoxInteractiveHelper& icon);
@@ -201,6 +206,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void CheckSkillUIFollowerEnough();
   void StartCountDownSkill();
   void InitializeSkillButton();
+  // Slides the skill button in or out (only when a skill is equipped).
+  void ShowSkillButton(bool show);
   // Per frame while the session runs: the end of the active time.
   void CheckSkillElapsedEnd();
   // Per frame: the nudge of a skill not used yet.
@@ -311,6 +318,7 @@ class SoapBoxSceneManager : public platform::Behaviour {
   CountDownTimer m_CheckElapsedTimer{1.0f};
   bool m_IsNormalTimerStop = false;
   float m_PauseTime = 0.0f;
+  float m_DuelPauseTime = 0.0f;  // when a pause inside a duel began
   int m_MaxCustomerNumNow = CONST_DefaultMaxCustomerNum;
   int m_CustomerUpperLimit = 0;
   int m_AddInPlayerData = -1;
@@ -384,6 +392,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   CountDownTimer m_SkillButtonShakeTimer{1.0f};
 
   // ---- end of session --------------------------------------------------------------
+  // Set by SwitchVictory: coins landing afterwards were already counted.
+  bool m_IsSessionSettled = false;
   VictoryPanelController* m_VictoryPanelController = nullptr;
   CustomerStatiscsController* m_CustomerStatiscs = nullptr;
 

@@ -1,0 +1,46 @@
+// Setting a session up, its clock, pausing and the arrival of passers-by.
+
+#include "SessionFixture.h"
+
+#include "platform/core/GameObject.h"
+
+namespace zantho::test {
+namespace {
+
+using SessionSetupTest = SessionFixture;
+
+TEST_F(SessionSetupTest, SetUpFindsTheSceneAndStartsTheRound) {
+  Player().JustClearForbidden = true;
+  Player().VisitedSoapBox = false;
+  ZanthoStaticData::s_SoapBoxSceneExtraSec = 30;
+  Open();
+  SoapBoxSceneManager& session = Session();
+  EXPECT_FLOAT_EQ(session.SecForThisRound(), 100.0f);
+  EXPECT_EQ(session.MaxButtonNumber(), 2);
+  EXPECT_FLOAT_EQ(session.ElapsedTimeScale(), 1.0f);
+  EXPECT_FLOAT_EQ(session.CheckElapsedInterval(), 1.0f);
+  EXPECT_FALSE(Player().JustClearForbidden);
+  EXPECT_TRUE(Player().VisitedSoapBox);
+  // Every standing spot of the scene is in the shared ring, in a scrambled order.
+  const size_t spots = m_Harness.Find("World/StandingSpots")->Children().size();
+  EXPECT_GE(spots, 6u);
+  EXPECT_EQ(SoapBoxCustomerAI::s_DrawAttentionEnterTargetPosition.size(), spots);
+  EXPECT_EQ(session.CustomerUpperLimit(), static_cast<int>(spots));
+  // A fresh player starts with one passer-by allowed; the first arrives at once.
+  EXPECT_EQ(session.MaxCustomerNumNow(), 1);
+  m_Harness.Step();
+  ASSERT_EQ(Present().size(), 1u);
+  EXPECT_EQ(Present()[0]->GetGameObject().Name(), "Customer_0");
+  EXPECT_TRUE(Present()[0]->IsPatrolling());
+  EXPECT_NE(m_Harness.Find("UIRoot/CustomerWidgets/Customer_0"), nullptr);
+  // With a listener to aim at, the first row of options appears.
+  EXPECT_EQ(session.ShownButtons().size(), 2u);
+  EXPECT_EQ(LabelText("UIRoot/Header/MoneyNumber"), "0");
+  EXPECT_EQ(LabelText("UIRoot/Header/FansNumber"), "0");
+  m_Harness.StepSeconds(1.1f);
+  EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "99");
+  EXPECT_FALSE(m_Harness.Log().ContainsPrefix("ComponentFind()"));
+}
+
+}  // namespace
+}  // namespace zantho::test

@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Writes the street session scene and its small templates:
+
+  resources/scenes/SoapBox.scene.json
+  resources/scenes/SoapBox/SoapBoxInteractive.scene.json
+  resources/scenes/SoapBox/CustomerNumberWidget.scene.json
+  resources/scenes/SoapBox/FlyingCoin.scene.json
+  resources/materials/Street/{Preacher,Road,Pavement,Building,SoapBoxCrate,Lamp}.material.json
+
+The interface is laid out for 1280 x 720 with the origin at the screen centre (the
+interface camera's half height is 360 units). Run from anywhere: python3 tools/soapbox_scene.py
+"""
+
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SCENES = ROOT / "resources" / "scenes"
+MATERIALS = ROOT / "resources" / "materials" / "Street"
+
+CONTROLLER = "SceneController"
+PREACHER_LAYER = 8  # "MainCharacter": drawn by the preacher camera during a duel
+
+WHITE = "#FFFFFF"
+INK = "#1E2A3A"
+GOLD = "#FFD84A"
+CREAM = "#FFF6E0"
+
+
+# ---- small builders ---------------------------------------------------------------
+
+def obj(name, pos=None, children=None, components=None, active=True, **extra):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if pos is not None and any(pos):
+        o["position"] = list(pos)
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(name, w, h, depth, color=None, kind=None, alpha=None, **extra):
+    c = {"type": "Sprite", "m_SpriteName": name, "m_Width": w, "m_Height": h, "m_Depth": depth}
+    if kind:
+        c["m_Type"] = kind
+    if color:
+        c["m_Color"] = color
+    if alpha is not None:
+        c["m_Alpha"] = alpha
+    c.update(extra)
+    return c
+
+
+def label(w, h, depth, size, text=None, color=None, align=None, overflow=None):
+    c = {"type": "Label", "m_Width": w, "m_Height": h, "m_Depth": depth, "m_FontSize": size}
+    if text is not None:
+        c["m_Text"] = text
+    if color:
+        c["m_Color"] = color
+    if align:
+        c["m_Alignment"] = align
+    if overflow:
+        c["m_Overflow"] = overflow
+    return c
+
+
+def key(k):
+    return {"type": "LocalizeLabel", "m_Key": k}
+
+
+def click(method, target=CONTROLLER, argument=None):
+    b = {"target": target, "method": method}
+    if argument is not None:
+        b["argument"] = argument
+    return {"type": "Button", "onClick": [b]}
+
+
+def slide(hidden, shown, duration=0.35):
+    """A slide tween: forward brings the object in (From hidden, To shown)."""
+    return {"type": "TweenPosition", "enabled": False, "m_From": list(hidden), "m_To": list(shown),
+            "m_Duration": duration, "m_Curve": "EaseOut"}
+
+
+def fade(frm, to, duration, delay=None):
+    c = {"type": "TweenAlpha", "enabled": False, "m_From": frm, "m_To": to, "m_Duration": duration}
+    if delay:
+        c["m_Delay"] = delay
+    return c
+
+
+def material(texture, color=WHITE):
+    return {"name": texture.split("/")[-1], "colors": {"_MainColor": color}, "textures": {"_MainTex": texture}}
+
+
+def box(name, pos, size, mat, rotation=None):
+    o = obj(name, pos, components=[
+        {"type": "MeshRenderer", "m_Materials": [mat]},
+        {"type": "BoxCollider", "m_Size": list(size), "m_Center": [0, size[1] / 2, 0]},
+    ])
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+# ---- the street ---------------------------------------------------------------------
+
+def world():
+    standing = [[-3.0, 0, -5.0], [-1.5, 0, -4.6], [0.0, 0, -4.4], [1.5, 0, -4.6], [3.0, 0, -5.0],
+                [-2.2, 0, -3.6], [0.8, 0, -3.5], [2.4, 0, -3.7]]
+    patrol = [[-4.4, 0, 0.5], [-1.5, 0, 1.8], [1.5, 0, 1.2], [4.4, 0, 2.2], [2.0, 0, -1.0], [-2.5, 0, -0.8]]
+    buildings = []
+    for i, x in enumerate([-9, -4.5, 0, 4.5, 9]):
+        buildings.append(box("Building%d" % i, [x, 0, 8 + (i % 2)], [4.2, 6 + 2 * (i % 3), 3],
+                             "Street/Building"))
+    lamps = [box("Lamp%d" % i, [x, 0, 4.5], [0.2, 3.5, 0.2], "Street/Lamp") for i, x in enumerate([-6, 6])]
+    audio = obj("Audio", children=[
+        obj("Press", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Press", "m_ClipLength": 0.2}]),
+        obj("Collect", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Collect", "m_ClipLength": 0.6}]),
+        obj("Pause", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Pause", "m_ClipLength": 0.2}]),
+        obj("Up", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Up", "m_ClipLength": 0.4}]),
+        obj("Down", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Down", "m_ClipLength": 0.4}]),
+        obj("Flame", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Flame", "m_ClipLength": 1.0}]),
+        obj("Music", components=[{"type": "AudioSource", "m_Clip": "SoapBox/StreetMusic", "m_ClipLength": 30,
+                                  "m_Loop": True, "m_PlayOnAwake": True, "m_Volume": 0.5}]),
+    ])
+    return obj("World", children=[
+        obj("WorldCamera", [0, 6.5, 8.5], rotation=[28, 180, 0], components=[
+            {"type": "Camera", "m_FieldOfView": 50, "m_FarClip": 100},
+            {"type": "CameraAnimation", "m_PosVectorFromTarget": [0, 2.2, 3.2], "m_LookAtShift": [0, 1.4, 0]},
+        ]),
+        obj("PreacherCamera", [0, 2.2, -4.2], active=False, rotation=[6, 180, 0], components=[
+            {"type": "Camera", "m_FieldOfView": 40, "m_Depth": 0.5, "m_CullingMask": 1 << PREACHER_LAYER,
+             "m_Rect": [0.02, 0.3, 0.3, 0.45]},
+        ]),
+        obj("Ground", children=[
+            box("Road", [0, -0.05, 2.5], [24, 0.05, 5], "Street/Road"),
+            box("Pavement", [0, -0.05, -4.5], [24, 0.05, 7], "Street/Pavement"),
+        ] + buildings + lamps),
+        box("SoapBoxCrate", [0, 0, -7], [1.3, 0.5, 1.0], "Street/SoapBoxCrate"),
+        obj("Preacher", [0, 0.5, -7], layer=PREACHER_LAYER, components=[
+            {"type": "Animator", "m_DefaultState": "Stay", "m_States": [
+                {"Name": "Stay", "Length": 2.0, "Loop": True},
+                {"Name": "Agree0", "Length": 1.0},
+                {"Name": "Agree1", "Length": 1.0},
+                {"Name": "Agree2", "Length": 1.0},
+            ]},
+            {"type": "BoxCollider", "m_Size": [0.8, 1.9, 0.8], "m_Center": [0, 0.95, 0]},
+        ], children=[
+            obj("Body", layer=PREACHER_LAYER, components=[
+                {"type": "SkinnedMeshRenderer", "m_Materials": ["Street/Preacher"]}]),
+        ]),
+        obj("StandingSpots", children=[obj("Spot%d" % i, p) for i, p in enumerate(standing)]),
+        obj("PatrolPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(patrol)]),
+        obj("CustomerSample", active=False, components=[{"type": "SoapBoxCustomerAI"}]),
+        obj("Customers"),
+        obj("Effects"),
+        audio,
+    ])
+
+
+# ---- the interface ------------------------------------------------------------------
+
+def header():
+    return obj("Header", [0, 322, 0], components=[slide([0, 440, 0], [0, 322, 0])], children=[
+        obj("Bar", components=[sprite("UI/HeaderBar", 1280, 76, 20, kind="Sliced")]),
+        obj("TimeIcon", [-585, 0, 0], components=[sprite("UI/IconClock", 52, 52, 21)]),
+        obj("TimeLabel", [-505, 0, 0], components=[label(100, 56, 22, 40, "70", GOLD)]),
+        obj("CalanderActivityNormalUI", [-400, 0, 0], components=[
+            sprite("UI/CalanderBadge", 60, 60, 21), {"type": "Button"}]),
+        obj("FansIcon", [250, 0, 0], components=[sprite("UI/IconFollower", 48, 48, 21)]),
+        obj("FansNumber", [320, 0, 0], components=[label(90, 50, 22, 34, "0", WHITE, "Left")]),
+        obj("MoneyIcon", [410, 0, 0], components=[sprite("UI/IconMoney", 48, 48, 21)]),
+        obj("MoneyNumber", [490, 0, 0], components=[label(110, 50, 22, 34, "0", GOLD, "Left")]),
+        obj("HelpButton", [-300, 0, 0], components=[sprite("UI/ButtonHelp", 52, 52, 21),
+                                                    click("TryShowInstructionPanel")]),
+        obj("PauseButton", [600, 0, 0], components=[sprite("UI/ButtonPause", 56, 56, 21), click("TryPause")]),
+    ])
+
+
+def duel_header():
+    return obj("DuelHeader", [0, 440, 0], components=[slide([0, 440, 0], [0, 296, 0])], children=[
+        obj("Background", components=[sprite("UI/DuelHeader", 520, 120, 20, kind="Sliced")]),
+        obj("Title", [0, 30, 0], components=[label(460, 40, 22, 28, color=GOLD), key("SoapBox.Duel.Title")]),
+        obj("Seconds", [-40, -18, 0], components=[label(90, 64, 22, 56, "19", WHITE, "Right")]),
+        obj("Dot", [0, -26, 0], components=[label(20, 40, 22, 36, ".", WHITE)]),
+        obj("Hundredths", [36, -24, 0], components=[label(70, 44, 22, 34, "00", CREAM, "Left")]),
+    ])
+
+
+def option_bank():
+    emojis = [obj("EmojiOnCustomer%d" % i, active=False, components=[sprite("emoji_Normal", 72, 72, 60)])
+              for i in range(6)]
+    sample = obj("PlayerOptionButtonSample", active=False, components=[
+        sprite("UI/OptionButton", 360, 116, 31, kind="Sliced"),
+        {"type": "Button"},
+        {"type": "PlayerOptionOnPress"},
+    ], children=[obj("Label", components=[label(330, 96, 32, 24, color=INK, overflow="ClampContent")])])
+    single = obj("SingleAnswerController", [0, 110, 0], active=False, children=[
+        obj("Track", components=[sprite("UI/SingleAnswerTrack", 760, 64, 30, kind="Sliced", alpha=0.85)]),
+        obj("Parent", components=[sprite("UI/SlideHandle", 760, 64, 31, alpha=0.01),
+                                  {"type": "SoapBoxSingleAnswerSlider"}]),
+        obj("HintLeft", [-250, 0, 0], components=[label(240, 40, 32, 22, color=CREAM),
+                                                  key("SoapBox.SingleAnswer.SlideLeft")]),
+        obj("HintRight", [250, 0, 0], components=[label(240, 40, 32, 22, color=CREAM),
+                                                  key("SoapBox.SingleAnswer.SlideRight")]),
+    ])
+    return obj("PlayerOptionBankParent", [0, -272, 0], children=[
+        sample,
+        obj("PlayerOptionScrollView", [0, -260, 0], components=[slide([0, -260, 0], [0, 0, 0], 0.5)], children=[
+            obj("Tray", components=[sprite("UI/OptionTray", 1240, 150, 29, kind="Sliced", alpha=0.9)]),
+            obj("Grid", [-380, 0, 0], components=[
+                {"type": "Grid", "m_CellWidth": 380, "m_CellHeight": 130, "m_Pivot": "Left"}]),
+            single,
+        ]),
+    ] + emojis)
+
+
+def skill_zone():
+    return obj("SkillButtonZone", [548, -120, 0], components=[
+        {"type": "Panel", "m_Depth": 33}, slide([760, -120, 0], [548, -120, 0]),
+        {"type": "SkillButtonController"}], children=[
+        obj("Background", [0, -78, 0], components=[sprite("UI/SkillNamePlate", 170, 40, 33, kind="Sliced")],
+            children=[obj("SkillNameLabel", components=[label(160, 34, 34, 20, color=CREAM)])]),
+        obj("SkillButton", components=[
+            sprite("UI/SkillButtonRound", 120, 120, 33, kind="Filled", m_FillDirection="Radial360"),
+            click("TryPressSkillButton"),
+            {"type": "TweenRotation", "enabled": False, "m_From": [0, 0, -12], "m_To": [0, 0, 12],
+             "m_Duration": 0.15, "m_Style": "PingPong"},
+        ], children=[
+            obj("RedButton", active=False, components=[sprite("UI/SkillButtonActive", 120, 120, 34)]),
+            obj("Label", components=[label(110, 40, 35, 22, color=WHITE)]),
+        ]),
+    ])
+
+
+def skill_banner():
+    return obj("SkillAnimationZone", [0, 80, 0], components=[
+        {"type": "Panel", "m_Alpha": 0, "m_Depth": 45}, fade(0, 1, 0.3),
+        {"type": "SkillAnimationController"}], children=[
+        obj("Background", components=[sprite("UI/SkillBanner", 1000, 170, 45, kind="Sliced"),
+                                      {"type": "TweenPosition", "enabled": False, "m_From": [-1300, 0, 0],
+                                       "m_To": [0, 0, 0], "m_Duration": 0.35, "m_Curve": "EaseOut"}],
+            children=[
+                obj("SkillName", [0, 30, 0], components=[label(900, 64, 46, 52, color=GOLD)]),
+                obj("SkillCall", [0, -40, 0], components=[label(900, 44, 46, 28, color=WHITE)]),
+            ]),
+    ])
+
+
+def pause_panel():
+    return obj("PausePanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 70}, fade(0, 1, 0.25)],
+               children=[
+        obj("Shade", components=[sprite("UI/Shade", 1280, 720, 70, color="#000000", alpha=0.55)]),
+        obj("Window", components=[sprite("UI/PanelRound", 520, 360, 71, kind="Sliced")], children=[
+            obj("Title", [0, 120, 0], components=[label(440, 60, 72, 44, color=INK), key("SoapBox.Pause.Title")]),
+            obj("ResumeButton", [0, 10, 0], components=[sprite("UI/ButtonGreen", 300, 84, 72, kind="Sliced"),
+                                                        click("TryPause")],
+                children=[obj("Label", components=[label(280, 60, 73, 32, color=WHITE),
+                                                   key("SoapBox.Pause.Resume")])]),
+            obj("RoomButton", [0, -100, 0], components=[sprite("UI/ButtonBlue", 300, 84, 72, kind="Sliced"),
+                                                        click("TryGoRoom")],
+                children=[obj("Label", components=[label(280, 60, 73, 32, color=WHITE),
+                                                   key("SoapBox.Pause.Leave")])]),
+        ]),
+    ])
+
+
+def introduction_panel():
+    return obj("IntroductionPanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 80}, fade(0, 1, 0.4)],
+               children=[
+        obj("Shade", components=[sprite("UI/Shade", 1280, 720, 80, color="#000000", alpha=0.5)]),
+        obj("Window", components=[sprite("UI/PanelRound", 900, 520, 81, kind="Sliced")], children=[
+            obj("Title", [0, 200, 0], components=[label(800, 60, 82, 42, color=INK),
+                                                  key("SoapBox.Introduction.Title")]),
+            obj("Body", [0, 10, 0], components=[label(800, 300, 82, 28, color=INK, align="Left",
+                                                      overflow="ResizeHeight"),
+                                                key("SoapBox.Introduction.Body")]),
+            obj("CloseButton", [0, -200, 0], components=[
+                sprite("UI/ButtonGreen", 260, 80, 82, kind="Sliced"),
+                {"type": "Button", "onClick": [{"target": "UIRoot/IntroductionPanel", "method": "PlayReverse"}]}],
+                children=[obj("Label", components=[label(240, 56, 83, 30, color=WHITE),
+                                                   key("SoapBox.Introduction.Close")])]),
+        ]),
+    ])
+
+
+def activity_panel():
+    return obj("ActivityPanel", [-250, 190, 0], children=[
+        obj("ActivityDescriptionMenu", active=False, children=[
+            obj("Background", components=[sprite("UI/PanelRound", 520, 190, 65, kind="Sliced")]),
+            obj("ActivityTitle", [0, 55, 0], components=[label(480, 44, 66, 30, color=INK)]),
+            obj("ActivityDescription", [0, -25, 0], components=[label(480, 110, 66, 22, color=INK,
+                                                                      align="Left", overflow="ResizeHeight")]),
+        ]),
+    ])
+
+
+def ui():
+    return obj("UIRoot", components=[
+        {"type": "Camera", "m_Orthographic": True, "m_OrthographicSize": 360, "m_Depth": 1},
+    ], children=[
+        obj("CustomerWidgets"),
+        obj("CountDownNumber", [0, 110, 0], components=[
+            label(400, 220, 25, 180, "", "#FF5A4A"),
+            {"type": "TweenScale", "enabled": False, "m_From": [1.8, 1.8, 1.8], "m_To": [1, 1, 1],
+             "m_Duration": 0.4, "m_Curve": "EaseOut"},
+            fade(1, 0, 0.6, 0.35),
+        ]),
+        header(),
+        duel_header(),
+        {"template": "SoapBox/MessageQueue", "name": "MessageQueueParent"},
+        option_bank(),
+        skill_zone(),
+        skill_banner(),
+        obj("EnterDuelDialog", active=False, components=[
+            sprite("UI/DuelOffer", 230, 96, 36, kind="Sliced"), click("TryPressStartEnterDuel")], children=[
+            obj("Label", [0, 4, 0], components=[label(210, 60, 37, 26, color=WHITE), key("SoapBox.Duel.Offer")]),
+        ]),
+        obj("PreacherRing", [-420, 20, 0], active=False, components=[sprite("UI/PreacherRing", 400, 340, 19)]),
+        {"template": "SoapBox/CustomerDialog", "name": "CustomerDialog"},
+        obj("CoinEffects"),
+        obj("ReplayPanel", [-585, 246, 0], components=[sprite("UI/ButtonReplay", 60, 60, 21),
+                                                       click("TryTakeReplayInfo")]),
+        activity_panel(),
+        {"template": "SoapBox/VictoryPanel", "name": "VictoryPanel"},
+        pause_panel(),
+        introduction_panel(),
+        obj("ReplayBlockPanel", active=False, components=[
+            sprite("UI/Shade", 1280, 720, 90, color="#000000", alpha=0.01), {"type": "Button"}]),
+    ])
+
+
+# ---- templates ----------------------------------------------------------------------
+
+def interactive_template():
+    return obj("SoapBoxInteractive", active=False, components=[
+        sprite("UI/BonusBubble", 64, 64, 26), {"type": "Button"}, {"type": "SoapBoxInteractiveHelper"},
+        {"type": "TweenScale", "m_From": [0.9, 0.9, 0.9], "m_To": [1.1, 1.1, 1.1], "m_Duration": 0.6,
+         "m_Style": "PingPong"},
+    ], children=[obj("Icon", components=[sprite("Interactive/AddMoney", 52, 52, 27)])])
+
+
+def number_widget_template():
+    return obj("CustomerNumberWidget", children=[
+        obj("Value", [0, 200, 0], components=[
+            label(160, 44, 24, 32, "", WHITE),
+            {"type": "TweenPosition", "enabled": False, "m_From": [0, 200, 0], "m_To": [0, 250, 0],
+             "m_Duration": 0.8, "m_Curve": "EaseOut"},
+            fade(1, 0, 0.5, 0.6),
+        ]),
+    ])
+
+
+def coin_template():
+    return obj("FlyingCoin", active=False, components=[
+        sprite("UI/IconMoney", 44, 44, 62),
+        {"type": "LocalPositionMoveTo", "m_TargetPosition": [490, 322, 0], "m_Speed": 0.12,
+         "m_CheckDistance": 12},
+    ])
+
+
+def write(path, document):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+
+
+def main():
+    scene = {"objects": [
+        obj(CONTROLLER, components=[{"type": "SoapBoxSceneManager", "m_UIRoot": "UIRoot", "m_WorldRoot": "World"}]),
+        world(),
+        ui(),
+    ]}
+    write(SCENES / "SoapBox.scene.json", scene)
+    write(SCENES / "SoapBox" / "SoapBoxInteractive.scene.json", {"objects": [interactive_template()]})
+    write(SCENES / "SoapBox" / "CustomerNumberWidget.scene.json", {"objects": [number_widget_template()]})
+    write(SCENES / "SoapBox" / "FlyingCoin.scene.json", {"objects": [coin_template()]})
+    for name, color in [("Preacher", WHITE), ("Road", "#5A5F66"), ("Pavement", "#B8AFA0"),
+                        ("Building", WHITE), ("SoapBoxCrate", "#A0703C"), ("Lamp", "#3A3F46")]:
+        write(MATERIALS / (name + ".material.json"),
+              {"colors": {"_MainColor": color}, "textures": {"_MainTex": "Street/" + name}})
+
+
+if __name__ == "__main__":
+    main()
