@@ -31,6 +31,7 @@ std::string TakeFront(std::deque<std::string>& names) {
 
 void SoapBoxSceneManager::SwitchVictory() {
   m_IsNormalTimerStop = true;
+  m_IsSessionSettled = true;
   // Coins still in the air count, though they land after the panel shows.
   m_MoneyNumber += m_FlyingCash;
   ZanthoStaticData::s_HasConsulted.clear();
