@@ -95,6 +95,10 @@ void SoapBoxSceneManager::InitializeSkillButton() {
   if (m_SkillButtonController != nullptr) m_SkillButtonController->HasSkill = equipped;
 }
 
+void SoapBoxSceneManager::ShowSkillButton(bool show) {
+  if (m_SkillButtonController != nullptr) m_SkillButtonController->ShowUI(show);
+}
+
 void SoapBoxSceneManager::CheckSkillUIFollowerEnough() {
   if (CheckIfAbleToUseSkill(m_CurrentSkill)) {
     StartCountDownSkill();
