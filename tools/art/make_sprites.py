@@ -45,19 +45,17 @@ def catalogue():
     sprites = {}
 
     # Street figures: the plain texture and one picture per animation state.
-    for kind in people.STREET_KINDS:
+    for kind in people.STREET_KINDS + ("Preacher", "Stone"):
         sprites[f"Street/{kind}"] = people.street_sprite(kind, "Stay")
         for state in FIGURE_STATES:
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
-    sprites["Street/Preacher"] = people.street_sprite("Preacher", "Stay")
-    for state in FIGURE_STATES:
-        sprites[f"Street/Preacher_{state}"] = people.street_sprite("Preacher", state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
-    sprites["Street/SoapBox"] = room.soapbox_crate()
-    sprites["Street/Stone"] = people.street_sprite("Stone", "Stay")
-    for state in FIGURE_STATES:
-        sprites[f"Street/Stone_{state}"] = people.street_sprite("Stone", state)
+    sprites["Street/SoapBoxCrate"] = room.crate_texture()
+    sprites["Street/Road"] = room.road_texture()
+    sprites["Street/Pavement"] = room.pavement_texture()
+    sprites["Street/Building"] = room.building_texture()
+    sprites["Street/Lamp"] = room.lamp_texture()
     # Face textures of the passers-by's face material: calm, and smiling once won over.
     for kind in people.STREET_KINDS:
         sprites[f"Street/{kind}Face"] = people.face_texture(kind, False)
@@ -81,8 +79,10 @@ def catalogue():
         sprites[f"emoji_{mood}"] = icons.emoji(mood)
     for char in icons.DIGIT_STROKES:
         sprites[char] = icons.digit(char)
+    # Bonus icons over a passer-by, by the bonus they give.
     for name in BONUS_ICONS:
-        sprites[name] = icons.bonus_icon(name)
+        sprites[f"Interactive/{name}"] = icons.bonus_icon(name)
+    sprites["UI/BonusBubble"] = ui.bonus_bubble()
     for name in GUIDES:
         sprites[name] = icons.guide(name)
     for name in SYMBOLS:
@@ -103,11 +103,20 @@ def catalogue():
     sprites["UI/LoadingSpinner"] = ui.spinner()
     sprites["UI/GameLogo"] = logo.game_logo()
     for colour in ui.BUTTON_COLOURS:
-        for state in ("Normal", "Pressed", "Disabled"):
-            suffix = "" if state == "Normal" else "_" + state
-            if colour and state == "Disabled":
-                continue
-            sprites[f"UI/Button{colour}{suffix}"] = ui.button(colour, state)
+        sprites[f"UI/Button{colour}"] = ui.button(colour, "Normal")
+        sprites[f"UI/Button{colour}_Pressed"] = ui.button(colour, "Pressed")
+    sprites["UI/ButtonDisabled"] = ui.button("Blue", "Disabled")
+    sprites["UI/ButtonHelp"] = ui.round_button(ORANGE, ui.question_symbol())
+    sprites["UI/ButtonPause"] = ui.round_button(BLUE, ui.pause_symbol())
+    sprites["UI/ButtonReplay"] = ui.round_button(PURPLE, ui.replay_symbol())
+    sprites["UI/OptionButton"] = ui.option_card()
+    sprites["UI/OptionTray"] = ui.dark_panel()
+    sprites["UI/SingleAnswerTrack"] = ui.track()
+    sprites["UI/SlideHandle"] = ui.white_square()
+    sprites["UI/DuelHeader"] = ui.panel(fill="#F7D9D2", edge=RED)
+    sprites["UI/DuelOffer"] = ui.button("Red", "Normal")
+    sprites["UI/PreacherRing"] = ui.spotlight_ring()
+    sprites["UI/HeaderBar"] = ui.header_bar()
     sprites["UI/Back"] = ui.round_button(BLUE, ui.back_symbol())
     sprites["UI/Close"] = ui.round_button(RED, ui.cross_symbol())
     sprites["UI/Confirm"] = ui.round_button(GREEN, ui.check_symbol())
@@ -129,7 +138,6 @@ def catalogue():
     sprites["UI/MoneyBackground"] = ui.pill(icons.coin_symbol(64, 64, 30))
     sprites["UI/TimeBackground"] = ui.pill(icons.clock_symbol(64, 64, 30))
     sprites["UI/FollowerBackground"] = ui.pill(icons.person_symbol(PURPLE, 64, 62, 0.9))
-    sprites["UI/Header"] = ui.header_bar()
     sprites["UI/Shade"] = ui.block_sprite()
     sprites["UI/White"] = ui.white_square()
     sprites["UI/Frame"] = ui.frame()
@@ -144,8 +152,15 @@ def catalogue():
     sprites["Banners/Success"] = ui.ribbon(GREEN, "#3E8E46", stars=1)
     sprites["SkillBanner"] = ui.row_banner(False)
     sprites["SkillBanner_Select"] = ui.row_banner(True)
-    sprites["SkillButton"] = skills.skill_button(False)
-    sprites["RedButton"] = skills.skill_button(True)
+    # The session's skill button, its name plate and the banner that announces a skill.
+    for folder in ("UI", "SoapBox"):
+        sprites[f"{folder}/SkillBanner"] = ui.sliced_banner(PURPLE, PURPLE_DARK)
+    sprites["UI/SkillButtonRound"] = skills.skill_button(False)
+    sprites["SoapBox/SkillButton"] = skills.skill_button(False)
+    sprites["UI/SkillButtonActive"] = skills.skill_button(True)
+    sprites["SoapBox/SkillButtonActive"] = skills.skill_button(True)
+    sprites["UI/SkillNamePlate"] = ui.message_bar()
+    sprites["SoapBox/SkillNameBackground"] = ui.message_bar()
 
     # The room and what is in it.
     for name in room.ROOM_ITEMS:

@@ -333,3 +333,55 @@ def splash_background():
     svg.add(polygon(star_points(640, 360, 1100, 300, 14), WHITE, opacity=0.18))
     svg.add(circle(640, 360, 220, WHITE, opacity=0.25))
     return svg
+
+
+# ---------------------------------------------------------------------------------------------
+# Surfaces of the street's boxes. The session tints each with its material colour, so the
+# tinted ones (road, pavement, lamp, crate) are drawn in light tones that take the tint.
+
+def road_texture():
+    svg = Svg(512, 128)
+    svg.add(rect(0, 0, 512, 128, "#E6E6E6"), rect(0, 0, 512, 8, WHITE), rect(0, 120, 512, 8, WHITE))
+    svg.add([rect(24 + i * 128, 58, 72, 12, WHITE, 4) for i in range(4)])
+    svg.add([circle((i * 97) % 512, 20 + (i * 37) % 90, 3, "#CFCFCF") for i in range(14)])
+    return svg
+
+
+def pavement_texture():
+    svg = Svg(512, 128)
+    svg.add(rect(0, 0, 512, 128, "#F2F2F2"))
+    for row in range(4):
+        offset = 32 if row % 2 else 0
+        for col in range(9):
+            svg.add(rect(col * 64 - offset + 2, row * 32 + 2, 60, 28, WHITE if (row + col) % 3 else "#E4E4E4", 4,
+                         stroke="#C8C8C8", width=2))
+    return svg
+
+
+def building_texture(index=0):
+    svg = Svg(256, 384)
+    wall = ("#E8B59A", "#C4B0D6", "#B9D0C2", "#E6CFA0")[index % 4]
+    svg.add(rect(4, 16, 248, 368, wall, stroke=INK, width=6), rect(0, 4, 256, 20, WOOD_DARK, 4, stroke=INK, width=4))
+    for row in range(4):
+        for col in range(3):
+            x, y = 24 + col * 76, 44 + row * 76
+            svg.add(rect(x, y, 56, 56, "#FFF7D6" if (row + col) % 3 else SKY, 6, stroke=INK, width=4),
+                    line([(x + 28, y), (x + 28, y + 56)], INK, 3), rect(x - 4, y + 54, 64, 8, CREAM, 3, stroke=INK, width=3))
+    svg.add(rect(96, 328, 64, 56, WOOD, 6, stroke=INK, width=4), path("M20 330 L96 316 L96 330 Z", fill=RED, stroke=INK, width=3))
+    return svg
+
+
+def lamp_texture():
+    svg = Svg(64, 512)
+    svg.add(rect(26, 60, 12, 440, "#F4F4F4", 5, stroke=INK, width=4), rect(14, 488, 36, 20, "#F4F4F4", 6, stroke=INK, width=4),
+            path("M8 60 L56 60 L46 20 L18 20 Z", fill="#F4F4F4", stroke=INK, width=4),
+            rect(18, 56, 28, 16, WHITE, 4, stroke=INK, width=3))
+    return svg
+
+
+def crate_texture():
+    svg = Svg(192, 96)
+    svg.add(rect(4, 4, 184, 88, "#F5EBDD", 6, stroke=INK, width=5))
+    svg.add([rect(4, 4 + 30 * i, 184, 26, "#FFF7EC" if i % 2 else "#F0E2CF", 4, stroke=INK, width=3) for i in range(3)])
+    svg.add(line([(14, 12), (178, 84)], "#D9C3A5", 6), line([(178, 12), (14, 84)], "#D9C3A5", 6))
+    return svg

@@ -84,21 +84,16 @@ class Svg:
 
     def gradient(self, stops, x1=0, y1=0, x2=0, y2=1):
         """A vertical (by default) linear gradient; answers the fill reference."""
-        self._ids += 1
-        gid = f"g{self._ids}"
-        stop_text = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(
-            f'<linearGradient id="{gid}" x1="{_pct(x1)}" y1="{_pct(y1)}" x2="{_pct(x2)}" '
-            f'y2="{_pct(y2)}">{stop_text}</linearGradient>')
-        return f"url(#{gid})"
+        return self._define("linearGradient", f'x1="{_pct(x1)}" y1="{_pct(y1)}" x2="{_pct(x2)}" y2="{_pct(y2)}"', stops)
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+        return self._define("radialGradient", f'cx="{_pct(cx)}" cy="{_pct(cy)}" r="{_pct(r)}"', stops)
+
+    def _define(self, tag, place, stops):
         self._ids += 1
         gid = f"g{self._ids}"
         stop_text = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(
-            f'<radialGradient id="{gid}" cx="{_pct(cx)}" cy="{_pct(cy)}" r="{_pct(r)}">'
-            f'{stop_text}</radialGradient>')
+        self.defs.append(f'<{tag} id="{gid}" {place}>{stop_text}</{tag}>')
         return f"url(#{gid})"
 
     def text(self):

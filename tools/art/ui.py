@@ -5,15 +5,15 @@ a quarter of the smaller side.
 """
 
 from svgkit import (INK, CREAM, SAND, WHITE, RED, RED_DARK, GREEN, GREEN_DARK, BLUE, BLUE_DARK, ORANGE,
-                    PURPLE, PURPLE_DARK, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, path, polygon, line,
+                    PURPLE, PURPLE_DARK, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, ellipse, path, polygon, line,
                     group, rounded_box, star_points, SHADOW_OPACITY)
 
 BUTTON_COLOURS = {
-    "": (BLUE, BLUE_DARK),
     "Green": (GREEN, GREEN_DARK),
     "Red": (RED, RED_DARK),
     "Orange": (ORANGE, "#C77A2A"),
     "Purple": (PURPLE, PURPLE_DARK),
+    "Blue": (BLUE, BLUE_DARK),
 }
 
 
@@ -254,4 +254,62 @@ def row_banner(selected):
             rect(12, 12, 456, 78, "none", 14, stroke=edge, width=4))
     if selected:
         svg.add(polygon(star_points(460, 28, 11, 5), YELLOW, stroke=INK, width=2.5))
+    return svg
+
+
+def question_symbol():
+    return [path("M40 38 Q40 22 50 22 Q62 22 62 36 Q62 46 50 50 L48 58", stroke=INK, width=16),
+            path("M40 38 Q40 22 50 22 Q62 22 62 36 Q62 46 50 50 L48 58", stroke=WHITE, width=8),
+            circle(48, 74, 8, WHITE, stroke=INK, width=4)]
+
+
+def pause_symbol():
+    return [rect(32, 28, 12, 40, WHITE, 4, stroke=INK, width=4), rect(54, 28, 12, 40, WHITE, 4, stroke=INK, width=4)]
+
+
+def replay_symbol():
+    arc = "M66 36 A22 22 0 1 0 70 56"
+    return [path(arc, stroke=INK, width=16), path(arc, stroke=WHITE, width=8),
+            polygon([(58, 24), (78, 34), (60, 46)], WHITE, stroke=INK, width=4)]
+
+
+def option_card():
+    """A talk option: a cream card with a coloured lip, sliced to any size."""
+    svg = Svg(192, 96)
+    svg.add(rect(3, 12, 186, 78, INK, 16, opacity=SHADOW_OPACITY), rect(3, 8, 186, 78, _mix(SAND, INK, 0.25), 16, stroke=INK, width=4),
+            rect(3, 3, 186, 76, svg.gradient([(0, WHITE), (1, CREAM)]), 16, stroke=INK, width=4),
+            rect(18, 10, 156, 6, SAND, 3))
+    return svg
+
+
+def track():
+    """The slide track of a single-answer line."""
+    svg = Svg(256, 64)
+    svg.add(rect(2, 6, 252, 52, INK, 14, opacity=0.55), rect(2, 6, 252, 52, "none", 14, stroke=WHITE, width=3),
+            rect(14, 28, 228, 8, WHITE, 4, opacity=0.25))
+    return svg
+
+
+def sliced_banner(colour, dark):
+    """A wide announcement banner that slices: rich body, gold rims top and bottom."""
+    svg = Svg(256, 128)
+    svg.add(rect(2, 10, 252, 112, INK, 20, opacity=SHADOW_OPACITY),
+            rect(2, 4, 252, 112, svg.gradient([(0, _mix(colour, WHITE, 0.2)), (1, dark)]), 20, stroke=INK, width=4),
+            rect(2, 14, 252, 6, GOLD), rect(2, 100, 252, 6, GOLD), rect(20, 26, 216, 6, WHITE, 3, opacity=0.3))
+    return svg
+
+
+def spotlight_ring():
+    """The ring of light around the preacher while a duel runs."""
+    svg = Svg(400, 340)
+    svg.add(path("M200 30 L330 300 L70 300 Z", fill=YELLOW, opacity=0.18))
+    svg.add(ellipse(200, 296, 170, 36, "none", stroke=GOLD, width=10), ellipse(200, 296, 170, 36, "none", stroke=WHITE, width=3))
+    return svg
+
+
+def bonus_bubble():
+    svg = Svg(96, 96)
+    svg.add(circle(48, 52, 40, INK, opacity=SHADOW_OPACITY), circle(48, 48, 40, svg.radial([(0, WHITE), (1, "#FFF0C2")], 0.4, 0.35, 0.7),
+                                                                   stroke=INK, width=5),
+            ellipse(34, 30, 10, 6, WHITE, opacity=0.8))
     return svg

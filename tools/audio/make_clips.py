@@ -90,6 +90,38 @@ def normalise(samples, peak=0.7):
     return [s * peak / top for s in samples]
 
 
+def street_music():
+    """A calm busker's loop: four chords plucked on the beat over a walking bass and a soft
+    shaker; note tails wrap round to the start so the loop repeats without a seam."""
+    beat = 0.6
+    chords = [(261.6, 329.6, 392.0), (220.0, 261.6, 329.6), (174.6, 220.0, 261.6), (196.0, 246.9, 293.7)]
+    count = int(RATE * beat * 8)
+    out = [0.0] * count
+    rng = random.Random(5)
+
+    def pluck(start, freq, length, level, bright):
+        first = int(start * RATE)
+        for i in range(int(length * RATE)):
+            t = i / RATE
+            out[(first + i) % count] += level * tone(freq, t, bright) * envelope(t, length, 0.003, length * 0.35)
+
+    for bar, chord in enumerate(chords):
+        at = bar * 2 * beat
+        pluck(at, chord[0] / 2, 1.1, 0.5, 0.2)
+        pluck(at + beat, chord[2] / 2, 0.9, 0.35, 0.2)
+        for step in range(4):
+            for n, freq in enumerate(chord):
+                pluck(at + step * beat / 2 + n * 0.012, freq, 0.5, 0.16 if step % 2 == 0 else 0.1, 0.5)
+    for step in range(16):
+        first = int((step * beat / 2 + beat / 4) * RATE)
+        state = 0.0
+        for i in range(int(0.05 * RATE)):
+            x = rng.uniform(-1.0, 1.0)
+            state = 0.3 * state + 0.7 * x
+            out[(first + i) % count] += 0.05 * (x - state) * (1.0 - i / (0.05 * RATE))
+    return out
+
+
 def clips():
     return {
         # A soft pop under the finger.
@@ -111,6 +143,20 @@ def clips():
     }
 
 
+# The session's sources name their clips in a folder of their own; they play the game's sounds.
+SESSION_CLIPS = {"SoapBox/Press": "press", "SoapBox/Collect": "collect", "SoapBox/Pause": "pause",
+                 "SoapBox/Up": "up", "SoapBox/Down": "down", "SoapBox/Flame": "flame"}
+
+
+def all_clips():
+    sounds = clips()
+    named = dict(sounds)
+    for name, sound in SESSION_CLIPS.items():
+        named[name] = sounds[sound]
+    named["SoapBox/StreetMusic"] = normalise(street_music(), 0.5)
+    return named
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(s * 32767))))) for s in samples)
     with wave.open(path, "wb") as out:
@@ -126,8 +172,10 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     total = 0
-    for name, samples in clips().items():
-        write_wav(os.path.join(args.out, name + ".wav"), samples)
+    for name, samples in all_clips().items():
+        target = os.path.join(args.out, name + ".wav")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        write_wav(target, samples)
         total += len(samples)
         print(f"{name}.wav {len(samples) / RATE:.2f} s")
     print(f"{total * 2 / 1024:.0f} KiB of samples in {args.out}")
