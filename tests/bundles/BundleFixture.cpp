@@ -3,6 +3,7 @@
 #include "bundles/BundleRegistration.h"
 
 #include "data/ZanthoStaticData.h"
+#include "platform/net/HttpClient.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Device.h"
 #include "platform/world/WorldRegistration.h"
@@ -26,6 +27,7 @@ void BundleFixture::Restart() {
 
 void BundleFixture::TearDown() {
   m_Harness.reset();
+  platform::HttpClient::Reset();
   BundleManager::Reset();
   ABFetcherLoaderBase::ResetStatics();
   ZanthoStaticData::Reset();
@@ -52,6 +54,8 @@ bool BundleFixture::StepUntil(const std::function<bool()>& done, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
     m_Harness->Step();
+    // Downloads need real time to pass between frames.
+    if (platform::HttpClient::InFlightCount() > 0) platform::HttpClient::WaitForActivity(10);
   }
   return done();
 }
