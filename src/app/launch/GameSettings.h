@@ -1,0 +1,63 @@
+#pragma once
+// Where the game finds its servers: the game-server base address, the bundle directory
+// (by default the one the game server serves), the certificate it trusts and whether it
+// plays offline. Read from an optional settings
+// file (the same names as the command-line flags) and then from the flags, which win.
+//
+//   {"server": "https://127.0.0.1:3102/", "bundle-url": "https://127.0.0.1:3102/zantho/AssetBundles/",
+//    "ca-file": "/path/server.crt", "offline": false}
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zantho {
+
+// What a settings file or the command line gave; unset members keep what came before.
+struct GameSettingsInput {
+  std::optional<std::string> server;
+  std::optional<std::string> bundleUrl;
+  std::optional<std::string> caFile;
+  std::optional<bool> offline;
+};
+
+struct GameSettings {
+  static constexpr int CONST_LocalServerPort = 3102;
+  static constexpr std::string_view CONST_DefaultServer = "https://127.0.0.1:3102/";
+  static constexpr std::string_view CONST_DefaultBundleUrl = "https://127.0.0.1:3102/zantho/AssetBundles/";
+  static constexpr std::string_view CONST_SettingsFileName = "settings.json";
+  static constexpr std::string_view CONST_BundlePath = "zantho/AssetBundles/";
+
+  std::string server{CONST_DefaultServer};
+  std::string bundleUrl{CONST_DefaultBundleUrl};
+  std::string caFile;  // empty: the system's certificate store
+  bool offline = false;
+  // The game server was named (file or flag): no local server is started beside the game.
+  bool serverGiven = false;
+  // A bundle directory was named; else it follows the game server.
+  bool bundleUrlGiven = false;
+
+  // The bundle directory a game server serves: its base address + "zantho/AssetBundles/".
+  static std::string BundleDirectoryOf(std::string_view server);
+
+  // The members of `input` that are set replace these.
+  void Apply(const GameSettingsInput& input);
+
+  // The settings of a file. Nothing (logged) when the file cannot be read or is not a
+  // settings object of the known names with values of their types; a file that is bad
+  // in any part is ignored whole, so a half-read file never mixes with the defaults.
+  static std::optional<GameSettingsInput> ReadFile(const std::filesystem::path& file);
+  static std::optional<GameSettingsInput> ParseText(std::string_view text, std::string_view source);
+
+  // Defaults, then `file` (when given: it must exist) or else the data folder's
+  // settings.json (when it exists), then the flags.
+  static GameSettings Resolve(const std::optional<std::filesystem::path>& file,
+                              const std::filesystem::path& dataDir, const GameSettingsInput& flags);
+
+  // Hands the addresses to the game's constants, the certificate to the HTTP client
+  // and the offline flag to the device.
+  void Install() const;
+};
+
+}  // namespace zantho

@@ -1,0 +1,33 @@
+#include "startup/download/InitializeChangeScene.h"
+
+#include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/CheckABVariant.h"
+
+#include "data/ZanthoStaticData.h"
+#include "platform/core/Fields.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Localization.h"
+#include "startup/SceneNames.h"
+
+namespace zantho {
+
+void InitializeChangeScene::Start() {
+  if (platform::KeyValueStore::Current().GetString(platform::Localization::CONST_PrefsKey).empty()) {
+    platform::Localization::SetLanguage(platform::Localization::CONST_DefaultLanguage);
+  }
+  CheckABVariant::CheckVariantByKey(platform::Localization::Language());
+  // The loader keeps its object across scenes by itself, so it outlives this scene.
+  if (ABFetcherLoaderBase* loader = m_Loader.Get()) {
+    ZanthoStaticData::SetABFetcher(loader);
+  } else {
+    platform::Log::Warning("InitializeChangeScene::Start() null == m_Loader");
+  }
+  platform::SceneManager::LoadScene(CONST_SceneDownload);
+}
+
+void InitializeChangeScene::Fields(platform::FieldVisitor& v) { v("m_Loader", m_Loader); }
+
+}  // namespace zantho

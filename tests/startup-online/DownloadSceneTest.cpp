@@ -1,0 +1,268 @@
+// The entry and download scenes through the headless backend, against the real local
+// server: online with the server's own content, offline, server down, a silent server,
+// a version table without the localisation, and the update dialogs.
+
+#include "StartupFixture.h"
+#include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/BundleManager.h"
+#include "network/NetworkUtility.h"
+
+#include "data/TalkStrategy.h"
+#include "data/ZanthoStaticData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/Device.h"
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Resources.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Localization.h"
+#include "ui/LinkBehaviours.h"
+#include "ui/UiPanelHelper.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace zantho::test {
+namespace {
+
+constexpr const char* CONST_DialogPath = "UIRoot/VersionConfirmPanel";
+constexpr const char* CONST_CancelPath = "UIRoot/VersionConfirmPanel/Dialog/CancelButton";
+constexpr const char* CONST_StorePath = "UIRoot/VersionConfirmPanel/Dialog/StoreButton";
+constexpr const char* CONST_GooglePlay =
+    "https://play.google.com/store/apps/details?id=com.zantho.streetpreacher";
+constexpr const char* CONST_AppStore = "https://apps.apple.com/app/id6450120317";
+
+// The server's content differs from what ships, so each preload shows where it came from.
+constexpr const char* CONST_ServerStrategies = "server strategy list\t1\n";
+const char* const CONST_ServedKinds[] = {"OldMan", "OldWoman", "AdultMan", "AdultWoman", "YoungMan"};
+
+class DownloadSceneTest : public StartupFixture {
+ protected:
+  int ShippedStrategyCount() {
+    std::vector<TalkStrategy> shipped;
+    ZanthoStaticData::LoadStrategyByListResourceLoad(shipped);
+    return static_cast<int>(shipped.size());
+  }
+  std::string Description() {
+    const auto* label = m_Harness->Get<platform::Label>("UIRoot/Description");
+    return label != nullptr ? label->Text() : "<no label>";
+  }
+  UiPanelHelper* Dialog() { return m_Harness->Get<UiPanelHelper>(CONST_DialogPath); }
+  bool NoPreloads() {
+    return ZanthoStaticData::s_PreloadedStrategyFileContent.empty() &&
+           ZanthoStaticData::s_PreloadedCustomerResponses.empty();
+  }
+
+  // The server's content: the shipped localisation with one more key, its own strategy
+  // list, and responses for every kind but "YoungWoman"; all at versions above the shipped.
+  std::filesystem::path ServerContent() {
+    const std::filesystem::path content = m_Temp / "content";
+    const std::string csv = platform::Resources::LoadText("Localization").value_or("");
+    WriteText(content / "Localization.csv", csv + "Test.ServedByServer,from the server,伺服器的,伺服器ㄉ\n");
+    WriteText(content / "StrategyList.tsv", CONST_ServerStrategies);
+    std::string responses;
+    for (const char* kind : CONST_ServedKinds) {
+      WriteText(content / "CustomerResponses" / (std::string(kind) + ".tsv"),
+                std::string("server ") + kind + "\n");
+      responses += std::string(responses.empty() ? "" : ",") + R"({"name": ")" + kind +
+                   R"(", "kind": "text", "file": "CustomerResponses/)" + kind + R"(.tsv"})";
+    }
+    const std::filesystem::path shipped = platform::Resources::Root();
+    std::filesystem::create_directories(content / "scenes/Effects");
+    std::filesystem::create_directories(content / "audio");
+    std::filesystem::copy_file(shipped / "scenes/Effects/FlamesParticleEffect.scene.json",
+                               content / "scenes/Effects/FlamesParticleEffect.scene.json");
+    std::filesystem::copy_file(shipped / "audio/flame.wav", content / "audio/flame.wav");
+    const std::string list = R"({"platforms": [")" + BundleManager::PlatformName() + R"("], "bundles": [
+        {"name": "ab_strategylist", "assets": [{"name": "StrategyList", "kind": "text", "file": "StrategyList.tsv"}]},
+        {"name": "ab_customerresponses", "assets": [)" +
+                             responses + R"(]},
+        {"name": "ab_localization.english", "assets": [{"name": "Localization", "kind": "text", "file": "Localization.csv"}]},
+        {"name": "ab_localization.traditionalchinese", "assets": [{"name": "Localization", "kind": "text", "file": "Localization.csv"}]},
+        {"name": "ab_flamesparticleeffect", "assets": [{"name": "FlamesParticleEffect", "kind": "template", "file": "scenes/Effects/FlamesParticleEffect.scene.json"}]},
+        {"name": "ab_audiozantho", "assets": [{"name": "ZanthoAudio", "kind": "audio", "file": "audio/flame.wav"}]}]})";
+    return PackServerBundles(content, list, m_Temp / "served");
+  }
+  std::string VersionTable(const std::vector<std::pair<std::string, int>>& rows) {
+    std::string list;
+    for (const auto& [key, version] : rows) {
+      list += std::string(list.empty() ? "" : ",") + R"({"Key": ")" + key + R"(", "Version": )" +
+              std::to_string(version) + R"(, "ReleaseTiming": "KeepLoaded"})";
+    }
+    const std::filesystem::path file = m_Temp / "versions.json";
+    WriteText(file, R"({"List": [)" + list + "]}");
+    return file.string();
+  }
+  static bool IsLoaded(const std::string& bundle) {
+    std::string error;
+    return BundleManager::GetLoadedBundle(bundle, error) != nullptr;
+  }
+};
+
+TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreloaded) {
+  const std::filesystem::path served = ServerContent();
+  ASSERT_TRUE(StartServer({"--root", served.string(), "--version-table",
+                           VersionTable({{"ab_localization", 100},
+                                         {"ab_strategylist", 100},
+                                         {"ab_customerresponses", 100},
+                                         {"ab_flamesparticleeffect", 100},
+                                         {"ab_audiozantho", 100},
+                                         {"ab_localization", 1}})}));
+  RunStartup();
+  ASSERT_TRUE(InTitle()) << platform::SceneManager::ActiveSceneName();
+  EXPECT_TRUE(SawRequest());
+  // The first version given for a key is the one kept.
+  EXPECT_EQ(BundleManager::m_VersionTable["ab_localization"], 100);
+  EXPECT_EQ(BundleManager::m_LocalBundleTable["ab_customerresponses"], 92);
+  EXPECT_EQ(platform::Localization::Get("Test.ServedByServer"), "伺服器的");
+  EXPECT_EQ(ZanthoStaticData::s_PreloadedStrategyFileContent, CONST_ServerStrategies);
+  // The bundle lacks one kind's responses: only that kind keeps none.
+  EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses.size(), std::size(CONST_ServedKinds));
+  for (const char* kind : CONST_ServedKinds) {
+    EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses[kind], std::string("server ") + kind + "\n");
+  }
+  EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses.count("YoungWoman"), 0u);
+  EXPECT_TRUE(IsLoaded("ab_flamesparticleeffect"));
+  EXPECT_TRUE(IsLoaded("ab_audiozantho"));
+  // The language was chosen on first start and the shared loader outlives the scenes.
+  EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "TraditionalChinese");
+  ASSERT_NE(ZanthoStaticData::s_ABFetcher, nullptr);
+  EXPECT_TRUE(ZanthoStaticData::s_ABFetcher->IsInitialized());
+  EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
+}
+
+TEST_F(DownloadSceneTest, OfflineStartMakesNoRequestAndRunsOnTheShippedContent) {
+  ASSERT_TRUE(StartServer());
+  platform::Device::SetOffline(true);
+  platform::KeyValueStore::Current().SetString("Language", "English");
+  RunStartup();
+  ASSERT_TRUE(InTitle());
+  EXPECT_FALSE(SawRequest());
+  EXPECT_FALSE(m_Harness->Log().ContainsPrefix("CheckIsNetworkDebugLogError()"));
+  EXPECT_TRUE(NoPreloads());
+  EXPECT_TRUE(BundleManager::m_VersionTable.empty());
+  EXPECT_EQ(platform::Localization::Get("Title.Start"), "Start");
+  // A language chosen before is kept.
+  EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "English");
+}
+
+TEST_F(DownloadSceneTest, WithTheServerDownTheShippedContentIsUsed) {
+  ASSERT_TRUE(StartServer());
+  const std::string address = m_Server.BaseUrl();
+  m_Server.Stop();
+  UseServerAddress(address);
+  RunStartup();
+  ASSERT_TRUE(InTitle());
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestServerInfo req.error"));
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestVersionTable req.error"));
+  EXPECT_TRUE(NoPreloads());
+  EXPECT_TRUE(BundleManager::m_VersionTable.empty());
+}
+
+TEST_F(DownloadSceneTest, ASilentServerIsGivenUpAfterTheTimeOut) {
+  ASSERT_TRUE(StartServer({"--misbehave", "hang"}));
+  NetworkUtility::SetTimeouts(1.0, 0.3);
+  const auto started = std::chrono::steady_clock::now();
+  RunStartup();
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_TRUE(InTitle());
+  EXPECT_LT(seconds, 5.0);
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestServerInfo req.error"));
+  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestVersionTable req.error"));
+  EXPECT_TRUE(NoPreloads());
+}
+
+TEST_F(DownloadSceneTest, AVersionTableWithoutTheLocalisationSkipsThePreloadsButLoadsEffectAndAudio) {
+  const std::filesystem::path served = ServerContent();
+  ASSERT_TRUE(StartServer({"--root", served.string(), "--version-table",
+                           VersionTable({{"ab_strategylist", 100}, {"ab_customerresponses", 100}})}));
+  RunStartup();
+  ASSERT_TRUE(InTitle());
+  EXPECT_TRUE(m_Harness->Log().Contains(
+      "StartSendRequestLocalization() the version table lacks the key ab_localization"));
+  EXPECT_TRUE(NoPreloads());
+  EXPECT_EQ(platform::Localization::Get("Test.ServedByServer"), "Test.ServedByServer");
+  EXPECT_TRUE(IsLoaded("ab_flamesparticleeffect"));
+  EXPECT_TRUE(IsLoaded("ab_audiozantho"));
+}
+
+struct UpdateCase {
+  const char* name;
+  const char* need;
+  const char* recommend;
+  const char* platform;
+  bool dialog;
+  bool cancel;
+  const char* text;  // the last line of the description
+  const char* store;
+};
+
+TEST_F(DownloadSceneTest, UpdateDialogs) {
+  const UpdateCase cases[] = {
+      {"required and recommended", "0.2.0", "0.3.0", "Linux", true, false,
+       "Please update the game to keep playing (latest 0.3.0, required 0.2.0).", CONST_GooglePlay},
+      {"recommended only, one part longer", "0.1", "0.1.0.0", "iOS", true, true,
+       "A new version 0.1.0.0 is out. Update now?", CONST_AppStore},
+      {"numbers, not text", "0.0.10", "0.1.0", "Android", false, false, nullptr, CONST_GooglePlay},
+  };
+  for (const UpdateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    platform::Device::SetPlatformName(c.platform);
+    platform::KeyValueStore::Current().SetString("Language", "English");
+    ASSERT_TRUE(StartServer({"--need-update-version", c.need, "--recommend-update-version", c.recommend,
+                             "--server-version", "7.7.7"}));
+    RunStartup();
+    if (!c.dialog) {
+      EXPECT_TRUE(InTitle());
+      continue;
+    }
+    ASSERT_FALSE(InTitle());
+    ZanthoDownloadManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->NeedToUpdate(), !c.cancel);
+    EXPECT_TRUE(manager->RecommendToUpdate());
+    EXPECT_EQ(Description(), "Server version: 7.7.7\nYour version: 0.1.0\n" + std::string(c.text));
+    m_Harness->StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(Dialog()->PanelAlpha(), 1.0f);
+    EXPECT_EQ(m_Harness->Find(CONST_CancelPath)->ActiveSelf(), c.cancel);
+    ASSERT_TRUE(m_Harness->Press(CONST_StorePath));
+    ASSERT_FALSE(platform::Device::OpenedUrls().empty());
+    EXPECT_EQ(platform::Device::OpenedUrls().back(), c.store);
+    // The scene stays; only the cancel button of a recommendation leads on.
+    m_Harness->StepSeconds(2.0f);
+    EXPECT_FALSE(InTitle());
+    if (c.cancel) {
+      ASSERT_TRUE(m_Harness->Press(CONST_CancelPath));
+      EXPECT_TRUE(InTitle());
+    } else {
+      EXPECT_FALSE(m_Harness->Press(CONST_CancelPath));
+    }
+  }
+}
+
+TEST_F(DownloadSceneTest, TheStrategyLineTellsOnlyOfMoreStrategiesThanShip) {
+  const int shipped = ShippedStrategyCount();
+  ASSERT_GT(shipped, 0);
+  const std::pair<int, const char*> cases[] = {
+      {shipped + 3, "\nNew lines available: 3"}, {shipped, ""}, {shipped - 1, ""}};
+  for (const auto& [serverCount, line] : cases) {
+    SCOPED_TRACE(serverCount);
+    TearDown();
+    SetUp();
+    platform::KeyValueStore::Current().SetString("Language", "English");
+    // A recommendation keeps the scene open, so its text area can be read.
+    ASSERT_TRUE(StartServer({"--strategy-num", std::to_string(serverCount), "--recommend-update-version",
+                             "9.0", "--server-version", "1.0"}));
+    RunStartup();
+    ASSERT_NE(Manager(), nullptr);
+    EXPECT_EQ(Manager()->LocalStrategyBankCount(), shipped);
+    EXPECT_EQ(Description(), "Server version: 1.0\nYour version: 0.1.0" + std::string(line) +
+                                 "\nA new version 9.0 is out. Update now?");
+  }
+}
+
+}  // namespace
+}  // namespace zantho::test

@@ -1,0 +1,157 @@
+// The game binary's start-up as a player runs it: against a running local server, offline,
+// and with the server it starts beside itself.
+
+#include "app/launch/LocalServer.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace zantho {
+namespace {
+
+struct RunResult {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the game with these arguments (no shell), its output and errors into one file.
+RunResult RunGame(const std::filesystem::path& outputFile, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), ZANTHO_BINARY);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return {-1, "cannot start the game"};
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::ifstream in(outputFile);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+}
+
+// Where `line` starts in the output; npos when it is not there.
+std::size_t LineAt(const std::string& output, const std::string& line) {
+  if (output.starts_with(line + "\n")) return 0;
+  const std::size_t at = output.find("\n" + line + "\n");
+  return at == std::string::npos ? at : at + 1;
+}
+
+// A run that ended well, having logged "scene: Download" and then "scene: Title".
+void ExpectDownloadThenTitle(const RunResult& result) {
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const std::size_t download = LineAt(result.output, "[info] scene: Download");
+  const std::size_t title = LineAt(result.output, "[info] scene: Title");
+  ASSERT_NE(download, std::string::npos) << result.output;
+  ASSERT_NE(title, std::string::npos) << result.output;
+  EXPECT_LT(download, title);
+}
+
+class StartupBinaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Temp = std::filesystem::temp_directory_path() / ("zantho-startup-bin-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(m_Temp);
+  }
+  void TearDown() override {
+    m_Server.Stop();
+    std::filesystem::remove_all(m_Temp);
+  }
+  bool StartServer() {
+    LocalServer::Launch launch;
+    launch.binary = ZANTHO_SERVER_BINARY;
+    launch.dataDir = m_Temp / "server";
+    return m_Server.Start(launch);
+  }
+  // The game, headless for 600 frames with its data in the temporary folder, and `more`.
+  RunResult Game(std::vector<std::string> more) {
+    std::filesystem::create_directories(m_Temp);
+    std::vector<std::string> arguments{"--headless", "--frames", "600", "--data-dir",
+                                       (m_Temp / "game").string()};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return RunGame(m_Temp / "game.log", std::move(arguments));
+  }
+
+  std::filesystem::path m_Temp;
+  LocalServer m_Server;
+};
+
+TEST_F(StartupBinaryTest, AgainstARunningServerTheGameGoesFromDownloadToTitle) {
+  ASSERT_TRUE(StartServer());
+  const RunResult result =
+      Game({"--server", m_Server.BaseUrl(), "--ca-file", m_Server.CertificateFile().string()});
+  ExpectDownloadThenTitle(result);
+  // The bundle manifest came from the server (no request failed), and the game started
+  // no server of its own.
+  EXPECT_NE(result.output.find("LoadBundleInternal() Linux from " + m_Server.BaseUrl()), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("[error]"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("LocalServer::Start()"), std::string::npos) << result.output;
+}
+
+TEST_F(StartupBinaryTest, OfflineTheGameGoesFromDownloadToTitleWithoutAnyRequest) {
+  ASSERT_TRUE(StartServer());
+  const RunResult result =
+      Game({"--offline", "--server", m_Server.BaseUrl(), "--ca-file", m_Server.CertificateFile().string()});
+  ExpectDownloadThenTitle(result);
+  EXPECT_EQ(result.output.find("CheckIsNetworkDebugLogError()"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find(m_Server.BaseUrl()), std::string::npos) << result.output;
+}
+
+TEST_F(StartupBinaryTest, SettingsFileNamesTheServerAndABadOneIsIgnored) {
+  ASSERT_TRUE(StartServer());
+  std::filesystem::create_directories(m_Temp / "game");
+  const std::string base = m_Server.BaseUrl();
+  std::ofstream(m_Temp / "game" / "settings.json")
+      << R"({"server": ")" << base << R"(", "bundle-url": ")" << base
+      << R"(zantho/AssetBundles/", "ca-file": ")" << m_Server.CertificateFile().string() << R"("})";
+  const RunResult good = Game({});
+  EXPECT_NE(LineAt(good.output, "[info] scene: Title"), std::string::npos) << good.output;
+  EXPECT_NE(good.output.find("LoadBundleInternal() Linux from " + m_Server.BaseUrl()), std::string::npos)
+      << good.output;
+
+  // A bad file is logged and the defaults stay; offline, so no server starts beside it.
+  const std::filesystem::path bad = m_Temp / "bad.json";
+  std::ofstream(bad) << R"({"server": 17})";
+  const RunResult ignored = Game({"--offline", "--settings", bad.string()});
+  EXPECT_EQ(ignored.exitCode, 0) << ignored.output;
+  EXPECT_NE(
+      ignored.output.find("[warning] GameSettings::ParseText() a setting of the wrong type, file ignored"),
+      std::string::npos)
+      << ignored.output;
+  EXPECT_NE(LineAt(ignored.output, "[info] scene: Title"), std::string::npos) << ignored.output;
+}
+
+TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
+  const RunResult result = Game({});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const std::string ready = "[info] LocalServer::Start() ready at https://127.0.0.1:3102/ pid ";
+  const std::size_t at = result.output.find(ready);
+  ASSERT_NE(at, std::string::npos) << result.output;
+  const pid_t pid = std::stoi(result.output.substr(at + ready.size()));
+  EXPECT_NE(LineAt(result.output, "[info] scene: Title"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("LoadBundleInternal() Linux from https://127.0.0.1:3102/"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("[error]"), std::string::npos) << result.output;
+  // Its certificate sits in the game's data folder; the server is gone with the game.
+  EXPECT_TRUE(std::filesystem::exists(m_Temp / "game" / "server" / "server.crt"));
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
+}
+
+}  // namespace
+}  // namespace zantho
