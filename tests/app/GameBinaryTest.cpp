@@ -41,7 +41,9 @@ class GameBinaryTest : public ::testing::Test {
     m_DataDir = std::filesystem::temp_directory_path() / ("zantho-app-" + std::to_string(::getpid()));
   }
   void TearDown() override { std::filesystem::remove_all(m_DataDir); }
-  std::string DataDir() const { return "--data-dir " + m_DataDir.string(); }
+  // Offline, so that no run starts the local server beside the game (tests of that start
+  // a server of their own on a free port).
+  std::string DataDir() const { return "--offline --data-dir " + m_DataDir.string(); }
   std::filesystem::path m_DataDir;
 };
 
@@ -80,7 +82,7 @@ TEST_F(GameBinaryTest, APlayedGameRunsInRealTimeAndStopsCleanlyOnSigterm) {
   if (pid == 0) {
     const std::string dataDir = m_DataDir.string();
     std::freopen(log.c_str(), "w", stderr);
-    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--offline", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   auto readLog = [&log] {
