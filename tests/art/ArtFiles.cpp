@@ -78,11 +78,13 @@ std::optional<WavInfo> ReadWav(const std::filesystem::path& file) {
       const int frameBytes = info.channels * info.bits / 8;
       if (frameBytes <= 0) return std::nullopt;
       info.frames = size / static_cast<std::size_t>(frameBytes);
-      if (info.bits == 16) {
+      if (info.bits == 16 && size >= 2) {
         for (std::size_t i = body; i + 1 < body + size; i += 2) {
           const auto sample = static_cast<std::int16_t>(Little(bytes, i, 2));
           info.peak = std::max(info.peak, sample < 0 ? -static_cast<int>(sample) : static_cast<int>(sample));
         }
+        info.first = static_cast<std::int16_t>(Little(bytes, body, 2));
+        info.last = static_cast<std::int16_t>(Little(bytes, body + size - 2, 2));
       }
       haveData = true;
     }

@@ -22,6 +22,8 @@ struct WavInfo {
   int bits = 0;
   std::size_t frames = 0;
   int peak = 0;  // largest absolute 16-bit sample
+  int first = 0;  // the first and last 16-bit samples
+  int last = 0;
 };
 
 // Nothing when the file is not a RIFF/WAVE file with a format and a data chunk.

@@ -1,6 +1,7 @@
 #include "ArtFiles.h"
 #include "ArtUses.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
@@ -8,7 +9,8 @@
 namespace zantho::art {
 namespace {
 
-// Every clip the game plays is mono 16-bit PCM at 44.1 kHz, audible and not clipped.
+// Every clip the game plays is mono 16-bit PCM at 44.1 kHz, audible, not clipped, and starts
+// and ends near silence (a clip that stops mid-wave clicks).
 TEST(SoundFiles, ClipsAreShortAudiblePcm) {
   const ArtUses uses = CollectAll();
   std::set<std::filesystem::path> files;
@@ -29,6 +31,8 @@ TEST(SoundFiles, ClipsAreShortAudiblePcm) {
     EXPECT_LT(seconds, 10.0);  // sound effects are short; a music loop runs a few seconds
     EXPECT_GT(wav->peak, 3000);
     EXPECT_LT(wav->peak, 32000);
+    EXPECT_LT(std::abs(wav->first), 600);
+    EXPECT_LT(std::abs(wav->last), 600);
   }
 }
 
