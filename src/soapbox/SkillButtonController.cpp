@@ -123,11 +123,6 @@ bool SkillButtonController::IsRotating() const {
   return rotation != nullptr && rotation->IsRunning();
 }
 
-platform::HandlerList<>* SkillButtonController::Clicked() {
-  platform::Button* button = m_Button.Get();
-  return button != nullptr ? &button->Clicked() : nullptr;
-}
-
 float SkillButtonController::Alpha() const {
   const platform::UiRect* widget = m_SkillButtonWidget.Get();
   return widget != nullptr ? widget->Alpha() : 0.0f;

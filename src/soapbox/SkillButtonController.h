@@ -4,7 +4,6 @@
 // Lives on "SkillButtonZone"; finds its parts below itself by path when it is made.
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/HandlerList.h"
 #include "ui/CountDownTimer.h"
 
 #include <string>
@@ -54,8 +53,6 @@ class SkillButtonController : public platform::Behaviour {
   void RestoreButtonRotation();
   bool IsRotating() const;
   float Alpha() const;
-  // The button's click handlers; null without the button.
-  platform::HandlerList<>* Clicked();
 
  protected:
   void OnCreate() override;

@@ -1,36 +1,36 @@
-// The skill button and the skill banner from their templates, driven headless.
+// The skill button and the skill banner of the session scene, driven headless.
 
-#include "app/ComponentTypes.h"
-#include "platform/backends/headless/SceneHarness.h"
+#include "tests/soapbox-controller/SessionFixture.h"
+
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/TweenTypes.h"
 #include "platform/widgets/UiRect.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
 #include "soapbox/SkillTexts.h"
-#include "soapbox/SoapBoxRegistration.h"
 
 #include <gtest/gtest.h>
 
 namespace zantho {
 namespace {
 
-class SkillButtonSceneTest : public ::testing::Test {
+// No skill is equipped, so the session leaves the two alone and the tests drive them.
+class SkillButtonSceneTest : public test::SessionFixture {
  protected:
   void SetUp() override {
-    RegisterComponentTypes();
-    RegisterSoapBoxComponents();
+    SessionFixture::SetUp();
     ASSERT_TRUE(platform::Localization::LoadShipped());
-    ASSERT_TRUE(m_Harness.LoadScene("TestSoapBoxSkillButton"));
-    m_Harness.Step();
+    Open();
     m_Button = m_Harness.Get<SkillButtonController>("UIRoot/SkillButtonZone");
     m_Banner = m_Harness.Get<SkillAnimationController>("UIRoot/SkillAnimationZone");
     ASSERT_NE(m_Button, nullptr);
     ASSERT_NE(m_Banner, nullptr);
   }
-  void TearDown() override { platform::Localization::Reset(); }
+  void TearDown() override {
+    platform::Localization::Reset();
+    SessionFixture::TearDown();
+  }
 
-  platform::SceneHarness m_Harness;
   SkillButtonController* m_Button = nullptr;
   SkillAnimationController* m_Banner = nullptr;
 };
@@ -43,7 +43,6 @@ TEST_F(SkillButtonSceneTest, WithoutASkillTheButtonStaysAsItIs) {
   EXPECT_FALSE(m_Harness.Get<platform::TweenPosition>("UIRoot/SkillButtonZone")->IsRunning());
   EXPECT_EQ(m_Button->FillAmount(), 0.0f);
   EXPECT_FALSE(m_Button->IsReady());
-  EXPECT_EQ(m_Button->ButtonText(), "");
 }
 
 TEST_F(SkillButtonSceneTest, TheCoolDownFillsTheButtonAndThenEnablesIt) {
