@@ -154,9 +154,9 @@ platform::Routine ZanthoDownloadManager::StartSendRequestStrategyList() {
     platform::Log::Warning("StartSendRequestStrategyList() null == o");
     co_return;
   }
-  const auto* text = dynamic_cast<const platform::TextAsset*>(o.get());
-  if (text == nullptr) co_return;
-  ZanthoStaticData::s_PreloadedStrategyFileContent = text->Text();
+  if (const auto* text = dynamic_cast<const platform::TextAsset*>(o.get())) {
+    ZanthoStaticData::s_PreloadedStrategyFileContent = text->Text();
+  }
   m_Next = NextStep::Responses;
 }
 
