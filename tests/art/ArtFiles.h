@@ -21,7 +21,7 @@ struct WavInfo {
   int rate = 0;
   int bits = 0;
   std::size_t frames = 0;
-  int peak = 0;  // largest absolute 16-bit sample
+  int peak = 0;   // largest absolute 16-bit sample
   int first = 0;  // the first and last 16-bit samples
   int last = 0;
 };

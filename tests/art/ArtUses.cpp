@@ -110,16 +110,12 @@ void Expand(const SpritePattern& pattern, const std::string& where, ArtUses& use
 }  // namespace
 
 bool IsPictureField(std::string_view field) {
-  static constexpr std::array<std::string_view, 5> CONST_Fields{"m_SpriteName", "m_Texture", "m_SmileTexture",
-                                                                "m_DefaultTexture", "m_MainTexture"};
+  static constexpr std::array<std::string_view, 4> CONST_Fields{"m_SpriteName", "m_Texture", "m_SmileTexture",
+                                                                "m_DefaultTexture"};
   return std::find(CONST_Fields.begin(), CONST_Fields.end(), field) != CONST_Fields.end();
 }
 
-void CollectSceneDocument(const Json& document, const std::string& where, ArtUses& uses) {
-  Walk(document, where, uses);
-}
-
-void CollectMaterialDocument(const Json& document, const std::string& where, ArtUses& uses) {
+void CollectDocument(const Json& document, const std::string& where, ArtUses& uses) {
   Walk(document, where, uses);
 }
 
@@ -170,15 +166,14 @@ const std::vector<SpritePattern>& KnownSpritePatterns() {
 void CollectScenes(ArtUses& uses) {
   for (const auto& file : content::FilesUnder(content::ResourcesRoot() / "scenes", {".scene.json"})) {
     if (IsTestFixture(file)) continue;
-    if (auto document = ReadJson(file, uses)) CollectSceneDocument(*document, content::ShortName(file), uses);
+    if (auto document = ReadJson(file, uses)) CollectDocument(*document, content::ShortName(file), uses);
   }
 }
 
 void CollectMaterials(ArtUses& uses) {
   for (const auto& file : content::FilesUnder(content::ResourcesRoot() / "materials", {".material.json"})) {
     if (IsTestFixture(file)) continue;
-    if (auto document = ReadJson(file, uses))
-      CollectMaterialDocument(*document, content::ShortName(file), uses);
+    if (auto document = ReadJson(file, uses)) CollectDocument(*document, content::ShortName(file), uses);
   }
 }
 

@@ -31,8 +31,9 @@ struct SpritePattern {
 // The sprite and texture fields of the engine's components and the game's behaviours.
 bool IsPictureField(std::string_view field);
 
-void CollectSceneDocument(const nlohmann::ordered_json& document, const std::string& where, ArtUses& uses);
-void CollectMaterialDocument(const nlohmann::ordered_json& document, const std::string& where, ArtUses& uses);
+// Names in a scene, template or material document: picture fields, material textures
+// (in a material file or written in place), material names and sound clips.
+void CollectDocument(const nlohmann::ordered_json& document, const std::string& where, ArtUses& uses);
 // Names in C++ text: the last argument of sprite setters, sprite-named constants, clips
 // played by name; prefixes (ending in "/" or "_") must be one of `patterns`.
 void CollectCodeText(std::string_view source, const std::string& where,

@@ -33,7 +33,7 @@ TEST(ArtCollector, SceneDocumentsYieldPicturesMaterialsAndClips) {
           "m_DefaultTexture": "Street/OldManFace"}]}
     ]})");
   ArtUses uses;
-  CollectSceneDocument(document, "fixture", uses);
+  CollectDocument(document, "fixture", uses);
   EXPECT_EQ(Names(uses.sprites),
             (std::vector<std::string>{"Portraits/Master", "Street/OldManFace", "Street/OldManFace",
                                       "Street/OldManSmile", "UI/PanelRound"}));
