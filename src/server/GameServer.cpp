@@ -8,6 +8,7 @@
 #include "platform/services/Resources.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace zantho {
 
@@ -48,6 +49,12 @@ bool GameServer::Start(std::string& error) {
   // One request per connection: an idle kept-alive connection would hold a worker, and
   // with it a stop, until its time-out passed.
   m_Server->set_keep_alive_max_count(1);
+  // The library's default shares the port with any other listener (SO_REUSEPORT): a
+  // second server would split the connections silently instead of failing to start.
+  m_Server->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   AddRoutes();
   if (m_Settings.m_Port == 0) {
     m_Port = m_Server->bind_to_any_port("127.0.0.1");

@@ -78,9 +78,9 @@ ServerProcess::~ServerProcess() {
 
 std::string ServerProcess::BaseUrl() const { return "https://127.0.0.1:" + std::to_string(m_Port) + "/"; }
 
-int ServerProcess::Stop(std::chrono::milliseconds wait) {
+int ServerProcess::Stop(std::chrono::milliseconds wait, int signal) {
   if (m_Pid <= 0) return -1;
-  ::kill(m_Pid, SIGTERM);
+  ::kill(m_Pid, signal);
   const auto deadline = std::chrono::steady_clock::now() + wait;
   int status = 0;
   while (::waitpid(m_Pid, &status, WNOHANG) == 0) {

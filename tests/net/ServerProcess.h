@@ -5,6 +5,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,8 +32,8 @@ class ServerProcess {
   // What the server printed (the listening line and any error text).
   const std::string& Output() const { return m_Output; }
 
-  // SIGTERM, then the exit status (-1 when it had to be killed or never ran).
-  int Stop(std::chrono::milliseconds wait = std::chrono::milliseconds(5000));
+  // Sends `signal`, then gives the exit status (-1 when it had to be killed or never ran).
+  int Stop(std::chrono::milliseconds wait = std::chrono::milliseconds(5000), int signal = SIGTERM);
 
  private:
   pid_t m_Pid = -1;
