@@ -57,6 +57,9 @@ platform::Routine ZanthoDownloadManager::StartDownloadSequence() {
   CheckUpdate();
 }
 
+// Child routines are made as named objects and then awaited, and lambdas written inside a
+// co_await capture only `this`: GCC 12 destroys such a lambda twice, which frees what it
+// captured (a shared pointer, a string) while the routine still waits on it.
 platform::Routine ZanthoDownloadManager::StartSendRequestServerInfo() {
   std::optional<ServerInfoResObj> info;
   platform::Routine request = StartupRequests::StartSendRequestServerInfo(
