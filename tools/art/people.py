@@ -323,7 +323,7 @@ def _prop(kind, pose, hands, feet_at):
     if "book" in extras and pose in ("Stay", "Walking_down"):
         hx, hy = hands[0]
         out += [rect(hx - 12, hy - 16, 20, 26, RED, 3, stroke=INK, width=2.5),
-                line([(hx - 2, hy - 12), (hx - 2, hy + 6)], GOLD, 2), line([(hx - 7, hy - 6), (hx + 3, hy - 6)], GOLD, 2)]
+                polygon(star_points(hx - 2, hy - 3, 6, 2.6), GOLD)]
     return out
 
 
