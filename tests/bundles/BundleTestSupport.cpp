@@ -1,18 +1,14 @@
 #include "BundleTestSupport.h"
 
+#include "ServerProcess.h"
+
 #include "platform/bundles/Sha256.h"
 
 #include <fstream>
-#include <stdexcept>
-#include <stdlib.h>
 
 namespace zantho::test {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zantho-bundles-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  m_Path = pattern;
-}
+TempFolder::TempFolder() : m_Path(nettest::MakeTempDir("zantho-bundles")) {}
 
 TempFolder::~TempFolder() {
   std::error_code error;
