@@ -35,6 +35,22 @@ std::optional<T> ParseResponse(const platform::HttpOperation& request, std::stri
   return response;
 }
 
+// Sends the operation's GET unless the internet is not reachable, then hands the handled
+// outcome to the callback.
+template <class T>
+platform::Routine SendUnlessOffline(std::string operation,
+                                    std::optional<T> (*handle)(const platform::HttpOperation&),
+                                    std::function<void(std::optional<T>)> onDone) {
+  if (NetworkUtility::IsNetworkDisable()) {
+    onDone(std::nullopt);
+    co_return;
+  }
+  const auto request =
+      NetworkUtility::GenerateRequestGenericGet(ZanthoConstant::ServerURLDirectory() + operation);
+  co_await platform::WaitFor(request);
+  onDone(handle(*request));
+}
+
 }  // namespace
 
 std::optional<ServerInfoResObj> StartupRequests::HandleServerInfo(const platform::HttpOperation& request) {
@@ -62,25 +78,11 @@ std::optional<std::string> StartupRequests::HandleVersionTable(const platform::H
 }
 
 platform::Routine StartupRequests::StartSendRequestServerInfo(ServerInfoHandler onDone) {
-  if (NetworkUtility::IsNetworkDisable()) {
-    onDone(std::nullopt);
-    co_return;
-  }
-  const auto request =
-      NetworkUtility::GenerateRequestGenericGet(ZanthoConstant::ServerURLDirectory() + "ServerInfo");
-  co_await platform::WaitFor(request);
-  onDone(HandleServerInfo(*request));
+  return SendUnlessOffline<ServerInfoResObj>("ServerInfo", &HandleServerInfo, std::move(onDone));
 }
 
 platform::Routine StartupRequests::StartSendRequestVersionTable(VersionTableHandler onDone) {
-  if (NetworkUtility::IsNetworkDisable()) {
-    onDone(std::nullopt);
-    co_return;
-  }
-  const auto request =
-      NetworkUtility::GenerateRequestGenericGet(ZanthoConstant::ServerURLDirectory() + "VersionTable");
-  co_await platform::WaitFor(request);
-  onDone(HandleVersionTable(*request));
+  return SendUnlessOffline<std::string>("VersionTable", &HandleVersionTable, std::move(onDone));
 }
 
 std::optional<std::vector<ABSetupInfo>> StartupRequests::ParseVersionTableRows(std::string_view content) {
