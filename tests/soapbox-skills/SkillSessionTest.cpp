@@ -322,8 +322,19 @@ TEST_F(SkillSessionTest, RisesBySkillAreQuiet) {
   EXPECT_TRUE(Session().Interactives().empty());
 }
 
-TEST_F(SkillSessionTest, WhileAlphaIsActiveArrivalsAreAdultWithDoubleCash) {
-  Equip("Alpha", 10, 0.5f);
+// While a kind-swapping skill is active every arrival is of its kind, swapped-in ones with double cash.
+struct ArrivalCase {
+  const char* m_Skill;
+  int32_t RoleAttribute::*m_Flag;
+};
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) { *os << c.m_Skill; }
+
+class SkillArrivalTest : public SkillSessionTest, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(SkillArrivalTest, ArrivalsAreOfTheSkillsKind) {
+  const ArrivalCase& c = GetParam();
+  Equip(c.m_Skill, 10, 0.5f);
   Open();
   WaitCoolDown();
   for (SoapBoxCustomerAI* ai : Present()) Session().DestroyCustomer(*ai);
@@ -340,8 +351,8 @@ TEST_F(SkillSessionTest, WhileAlphaIsActiveArrivalsAreAdultWithDoubleCash) {
         if (kind.PrefabName == ai->m_Data.PrefabName) templ = &kind;
       }
       ASSERT_NE(templ, nullptr);
-      EXPECT_NE(ai->m_Data.m_RoleAttribute.Adult, 0) << ai->m_Data.PrefabName;
-      // Swapped-in kinds pay double; an adult that arrived as itself does not.
+      EXPECT_NE(ai->m_Data.m_RoleAttribute.*c.m_Flag, 0) << ai->m_Data.PrefabName;
+      // Swapped-in kinds pay double; one that arrived as itself does not.
       EXPECT_TRUE(ai->m_Data.Cash == templ->Cash * 2 || ai->m_Data.Cash == templ->Cash)
           << ai->m_Data.PrefabName;
       doubled += ai->m_Data.Cash == templ->Cash * 2 ? 1 : 0;
@@ -351,7 +362,39 @@ TEST_F(SkillSessionTest, WhileAlphaIsActiveArrivalsAreAdultWithDoubleCash) {
   }
   EXPECT_GE(arrived, 12);
   EXPECT_GT(doubled, 0);
-  EXPECT_EQ(SoapBoxCalculation::s_ActiveSkill, "Alpha");
+  EXPECT_EQ(SoapBoxCalculation::s_ActiveSkill, c.m_Skill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skills, SkillArrivalTest,
+                         ::testing::Values(ArrivalCase{"Pheromone", &RoleAttribute::Female},
+                                           ArrivalCase{"YoungProtestor", &RoleAttribute::Young},
+                                           ArrivalCase{"OldIdiom", &RoleAttribute::Old},
+                                           ArrivalCase{"Alpha", &RoleAttribute::Adult}),
+                         [](const auto& info) { return std::string(info.param.m_Skill); });
+
+TEST_F(SkillSessionTest, CharmKingPaysATenthOfTheCrowdsCashOnEveryPress) {
+  Equip("CharmKing", 10, 0.5f);
+  Open();
+  WaitCoolDown();
+  ASSERT_TRUE(m_Harness.Press(kSkillButton));
+  for (int press = 0; press < 2; ++press) {
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          const auto& shown = Session().ShownButtons();
+          return !shown.empty() && !Session().IsButtonAnimating() &&
+                 shown.front()->GetGameObject().ActiveInHierarchy();
+        },
+        6.0f));
+    int crowdCash = 0;
+    for (SoapBoxCustomerAI* ai : Present()) crowdCash += ai->m_Data.Cash;
+    ASSERT_GT(crowdCash, 0);
+    const int moneyBefore = Session().MoneyNumber();
+    m_Harness.Log().Clear();
+    PressOption();
+    EXPECT_TRUE(
+        m_Harness.Log().Contains("CheckCharmKingCollectMoney() ret=" + std::to_string(crowdCash / 10)));
+    EXPECT_EQ(Session().MoneyNumber(), moneyBefore + crowdCash / 10);
+  }
 }
 
 TEST_F(SkillSessionTest, FollowersSpentOnASkillLeaveTheRecordAtTheEnd) {
