@@ -127,6 +127,7 @@ TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreload
   EXPECT_TRUE(IsLoaded("ab_audiozantho"));
   // The language was chosen on first start and the shared loader outlives the scenes.
   EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "TraditionalChinese");
+  EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"traditionalchinese"});
   ASSERT_NE(ZanthoStaticData::s_ABFetcher, nullptr);
   EXPECT_TRUE(ZanthoStaticData::s_ABFetcher->IsInitialized());
   EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
@@ -143,21 +144,37 @@ TEST_F(DownloadSceneTest, OfflineStartMakesNoRequestAndRunsOnTheShippedContent) 
   EXPECT_TRUE(NoPreloads());
   EXPECT_TRUE(BundleManager::m_VersionTable.empty());
   EXPECT_EQ(platform::Localization::Get("Title.Start"), "Start");
-  // A language chosen before is kept.
+  // A language chosen before is kept, and chooses its bundles.
   EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "English");
+  EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"english"});
 }
 
-TEST_F(DownloadSceneTest, WithTheServerDownTheShippedContentIsUsed) {
-  ASSERT_TRUE(StartServer());
-  const std::string address = m_Server.BaseUrl();
-  m_Server.Stop();
-  UseServerAddress(address);
-  RunStartup();
-  ASSERT_TRUE(InTitle());
-  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestServerInfo req.error"));
-  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("StartSendRequestVersionTable req.error"));
-  EXPECT_TRUE(NoPreloads());
-  EXPECT_TRUE(BundleManager::m_VersionTable.empty());
+TEST_F(DownloadSceneTest, AFailingServerLeavesTheShippedContentInUse) {
+  // How it fails, and the warning or error the failure leaves.
+  const std::pair<const char*, const char*> cases[] = {
+      {"down", "StartSendRequestServerInfo req.error"},
+      {"cannot-200", "CheckIsNetworkDebugLogError() req.error=StartsWith Cannot Cannot GET /ServerInfo"},
+      {"no-success", "StartSendRequestServerInfo() res.Success=False"},
+  };
+  for (const auto& [failure, logged] : cases) {
+    SCOPED_TRACE(failure);
+    TearDown();
+    SetUp();
+    if (std::string(failure) == "down") {
+      ASSERT_TRUE(StartServer());
+      const std::string address = m_Server.BaseUrl();
+      m_Server.Stop();
+      UseServerAddress(address);
+    } else {
+      ASSERT_TRUE(StartServer({"--misbehave", failure}));
+    }
+    RunStartup();
+    ASSERT_TRUE(InTitle());
+    EXPECT_TRUE(m_Harness->Log().ContainsPrefix(logged));
+    EXPECT_FALSE(Manager() != nullptr && Manager()->ServerInfo().has_value());
+    EXPECT_TRUE(NoPreloads());
+    EXPECT_TRUE(BundleManager::m_VersionTable.empty());
+  }
 }
 
 TEST_F(DownloadSceneTest, ASilentServerIsGivenUpAfterTheTimeOut) {
