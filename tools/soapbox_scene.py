@@ -358,7 +358,7 @@ def number_widget_template():
 def coin_template():
     return obj("FlyingCoin", active=False, components=[
         sprite("UI/IconMoney", 44, 44, 62),
-        {"type": "LocalPositionMoveTo", "m_TargetPosition": [490, 322, 0], "m_Speed": 0.12,
+        {"type": "LocalPositionMoveTo", "m_TargetPosition": [490, 322, 0], "m_Speed": 6,
          "m_CheckDistance": 12},
     ])
 

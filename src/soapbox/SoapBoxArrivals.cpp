@@ -85,7 +85,8 @@ int SoapBoxSceneManager::CalculateValidCustomerNumber() const {
 void SoapBoxSceneManager::CheckAndReleaseCustomer() {
   const float now = platform::GameClock::Time();
   const int present = CalculateValidCustomer();
-  if (present > 0 && now <= m_ReleaseCustomerNextTime) return;
+  // A failed arrival (missing content) waits the interval too, so it is not retried every frame.
+  if ((present > 0 || m_LastArrivalFailed) && now <= m_ReleaseCustomerNextTime) return;
   if (present >= m_MaxCustomerNumNow) return;
   if (m_CustomerTemplateData == nullptr || m_CustomerTemplateData->empty()) return;
 
@@ -99,7 +100,7 @@ void SoapBoxSceneManager::CheckAndReleaseCustomer() {
     data.CopyFrom((*m_CustomerTemplateData)[static_cast<size_t>(kind)]);
     if (swapped) data.Cash *= 2;
     data.ID = static_cast<int32_t>(m_Customers.size());
-    InitializeCustomer(data.ID, data);
+    m_LastArrivalFailed = InitializeCustomer(data.ID, data) == nullptr;
   }
   const float jitter = m_ReleaseCustomerInterval * CONST_ArrivalJitter;
   m_ReleaseCustomerNextTime =

@@ -325,6 +325,7 @@ class SoapBoxSceneManager : public platform::Behaviour {
   int m_AddForFreeze = 0;
   float m_ReleaseCustomerNextTime = 0.0f;
   float m_ReleaseCustomerInterval = CONST_ArrivalIntervalSec;
+  bool m_LastArrivalFailed = false;
   std::vector<platform::Weak<SoapBoxCustomerAI>> m_Customers;
   std::vector<SoapBoxCustomerData>* m_CustomerTemplateData = nullptr;
   std::map<int, int> m_CustomerShownTimeMap;

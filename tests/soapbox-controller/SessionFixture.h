@@ -75,6 +75,7 @@ class SessionFixture : public ::testing::Test {
   // Stands the passer-by in front of the preacher with the given recognition.
   static void Stand(SoapBoxCustomerAI& customer, float recognition) {
     customer.SetState(SoapBoxCustomerState::StandBy);
+    customer.ResetCheckLeaveEndTime();
     customer.UpdateRecognition(recognition);
   }
 
