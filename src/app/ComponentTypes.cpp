@@ -2,9 +2,12 @@
 
 // Each library registers its own types through one function; static self-registration
 // would be dropped by the linker, so the list lives here.
+#include "bundles/BundleRegistration.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
+#include "soapbox/SoapBoxRegistration.h"
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
+#include "startup/download/DownloadRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -16,6 +19,9 @@ void RegisterComponentTypes() {
   RegisterUiComponents();
   RegisterPresentationBehaviours();
   RegisterSoapBoxRulesComponents();
+  RegisterSoapBoxComponents();
+  RegisterBundleComponents();
+  RegisterDownloadComponents();
 }
 
 }  // namespace zantho
