@@ -148,8 +148,9 @@ void SoapBoxSceneManager::ReduceFollowers(std::string_view key) {
 }
 
 void SoapBoxSceneManager::TryPressSkillButton() {
+  // Still counting: the fill may show full a frame before the cool-down is over.
   if (m_SkillButtonController == nullptr || !m_SkillButtonController->IsReady() ||
-      m_CurrentSkillElapsedTimer.IsActive()) {
+      m_SkillButtonController->IsCounting() || m_CurrentSkillElapsedTimer.IsActive()) {
     return;
   }
   if (!CheckIfAbleToUseSkill(m_CurrentSkill)) {
