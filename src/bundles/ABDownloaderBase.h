@@ -32,7 +32,9 @@ class ABDownloaderBase : public ABFetcherLoaderBase {
   const nlohmann::ordered_map<std::string, CheckItem>& Checks() const { return m_Checks; }
 
  protected:
+  // A sequencer ends with its scene.
   void OnCreate() override {}
+  void Start() override {}
   void Update() override;
 
   // In Invalid: the sequencer starts by itself, the releaser waits to be started.

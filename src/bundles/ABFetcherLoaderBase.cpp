@@ -14,8 +14,13 @@ void ABFetcherLoaderBase::Fields(platform::FieldVisitor& v) {
 }
 
 void ABFetcherLoaderBase::OnCreate() {
-  // The shared loader outlives the scene that made it.
-  platform::GameObject::DontDestroyOnLoad(GetGameObject());
+  // The shared loader outlives the scene that made it. A child object is moved to the top in
+  // Start instead: moving it now would disturb the walk over its siblings that is under way.
+  if (GetGameObject().Parent() == nullptr) platform::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void ABFetcherLoaderBase::Start() {
+  if (GetGameObject().Parent() != nullptr) platform::GameObject::DontDestroyOnLoad(GetGameObject());
 }
 
 const std::string& ABFetcherLoaderBase::AssetbundleFolderURL() const {

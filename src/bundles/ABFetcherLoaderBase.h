@@ -46,7 +46,8 @@ class ABFetcherLoaderBase : public LoaderExample {
 
  protected:
   void OnCreate() override;
-  void Start() override {}
+  // Does not initialise: a caller starts the loader.
+  void Start() override;
 
  private:
   // Opens the scene from a bundle already in memory and waits until it is open.

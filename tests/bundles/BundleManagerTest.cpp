@@ -4,9 +4,11 @@
 #include "BundleFixture.h"
 #include "bundles/CheckABVariant.h"
 
+#include "data/ZanthoStaticData.h"
 #include "platform/bundles/Sha256.h"
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
+#include "platform/world/AudioSource.h"
 
 namespace zantho {
 namespace {
@@ -247,6 +249,45 @@ TEST_F(BundleFixture, ThePackagedEffectAndAudioLoad) {
   const auto clip = std::dynamic_pointer_cast<const platform::AudioClipAsset>(audio);
   ASSERT_TRUE(clip);
   EXPECT_GT(clip->Length(), 0.0f);
+}
+
+}  // namespace
+}  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(BundleFixture, FetchersOutliveTheirScene) {
+  ABFetcherLoaderBase* top = &Loader();
+  // The scene has run a frame: the child loader has been moved to the top when it started.
+  EXPECT_EQ(m_Harness->Find("Holder/ChildLoader"), nullptr);
+  ABFetcherLoaderBase* child = m_Harness->Get<ABFetcherLoaderBase>("ChildLoader");
+  ASSERT_TRUE(child);
+  EXPECT_EQ(m_Harness->Get<platform::AudioSource>("Holder/After")->PlayedClips(),
+            std::vector<std::string>{"flame"})
+      << "the object after a loader is made whole";
+  ASSERT_TRUE(m_Harness->LoadScene("TestWorld"));
+  m_Harness->Step();
+  EXPECT_EQ(m_Harness->Get<ABFetcherLoaderBase>("Loader"), top);
+  EXPECT_EQ(m_Harness->Get<ABFetcherLoaderBase>("ChildLoader"), child)
+      << "moved to the top of the kept objects";
+  EXPECT_EQ(m_Harness->Find("Holder"), nullptr);
+}
+
+TEST_F(BundleFixture, TheRegistryHandsOutOneFetcherAndMakesOneWhenNeeded) {
+  ABFetcherLoaderBase& registered = Loader();
+  ZanthoStaticData::SetABFetcher(&registered);
+  EXPECT_EQ(ZanthoStaticData::GetABFetcher(), &registered);
+
+  platform::GameObject::Destroy(registered.GetGameObject());
+  m_Harness->Step();
+  ABFetcherLoaderBase* made = ZanthoStaticData::GetABFetcher();
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, &registered);
+  EXPECT_EQ(made->GetGameObject().Name(), "ABFetcher");
+  EXPECT_EQ(ZanthoStaticData::GetABFetcher(), made);
+  ASSERT_TRUE(m_Harness->LoadScene("TestWorld"));
+  EXPECT_EQ(m_Harness->Get<ABFetcherLoaderBase>("ABFetcher"), made) << "kept across scenes";
 }
 
 }  // namespace
