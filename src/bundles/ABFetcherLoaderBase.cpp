@@ -104,7 +104,10 @@ platform::Routine ABFetcherLoaderBase::OpenLoadedLevel(std::shared_ptr<LoadedBun
   platform::SceneManager::LoadSceneDocument(
       scene, document->Document(),
       additive ? platform::LoadSceneMode::Additive : platform::LoadSceneMode::Single);
-  co_await platform::WaitUntil([opened] { return *opened; });
+  // A plain pointer in the wait: the local keeps the flag alive, and a closure holding a
+  // shared pointer inside a co_await expression is destroyed twice by GCC 12.
+  const bool* flag = opened.get();
+  co_await platform::WaitUntil([flag] { return *flag; });
   platform::SceneManager::SceneLoaded().Remove(id);
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/ZanthoStaticData.h"
 #include "platform/bundles/Sha256.h"
+#include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
 #include "platform/world/AudioSource.h"
@@ -288,6 +289,65 @@ TEST_F(BundleFixture, TheRegistryHandsOutOneFetcherAndMakesOneWhenNeeded) {
   EXPECT_EQ(ZanthoStaticData::GetABFetcher(), made);
   ASSERT_TRUE(m_Harness->LoadScene("TestWorld"));
   EXPECT_EQ(m_Harness->Get<ABFetcherLoaderBase>("ABFetcher"), made) << "kept across scenes";
+}
+
+}  // namespace
+}  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(BundleFixture, ScenesOpenFromABundleAdditively) {
+  const std::string bytes = test::MakeBundle(
+      {{"BundledLevel", platform::BundleAssetKind::Scene, R"({"objects":[{"name":"FromBundle"}]})"}});
+  ShipManifest({{"ab_level", bytes}});
+  Ship("ab_level", bytes);
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_level", 1}};
+  ABFetcherLoaderBase& loader = Initialized();
+
+  int opened = 0;
+  loader.StartRoutine(loader.CheckAndLoadLevel_Callback("ab_level", "BundledLevel", true, [&] { ++opened; }));
+  ASSERT_TRUE(StepUntil([&] { return opened == 1; }));
+  EXPECT_NE(m_Harness->Find("FromBundle"), nullptr);
+  EXPECT_NE(m_Harness->Find("Loader"), nullptr) << "opened beside the open scene";
+  ASSERT_TRUE(platform::SceneManager::UnloadScene("BundledLevel"));
+  m_Harness->Step();
+  EXPECT_EQ(m_Harness->Find("FromBundle"), nullptr);
+
+  // Now the bundle is in memory: the loader opens the scene from it directly.
+  int levels = 0;
+  loader.levelLoadHandler.Add([&] { ++levels; });
+  loader.StartRoutine(loader.CheckAndLoadLevel_Delegate("ab_level", "BundledLevel", true));
+  ASSERT_TRUE(StepUntil([&] { return levels == 1; }));
+  EXPECT_NE(m_Harness->Find("FromBundle"), nullptr);
+
+  const auto missing = BundleManager::LoadLevelAsync("ab_level", "NoSuchLevel", true);
+  ASSERT_TRUE(StepUntil([&] { return missing->IsDone(); }));
+  EXPECT_TRUE(m_Harness->Log().Contains("There is no scene with name \"NoSuchLevel\" in ab_level"));
+}
+
+}  // namespace
+}  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(BundleFixture, AssetsReachTheAssetHandlers) {
+  ShipManifest({{"ab_test", TextBundle("Text", "t")}});
+  Ship("ab_test", TextBundle("Text", "by handler"));
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 1}};
+  ABFetcherLoaderBase& loader = Initialized();
+  std::vector<std::string> texts;
+  loader.assetLoadHandler.Add([&](std::shared_ptr<const platform::LoadedAsset> asset) {
+    const auto text = std::dynamic_pointer_cast<const platform::TextAsset>(asset);
+    texts.push_back(text ? text->Text() : "<none>");
+  });
+  loader.StartRoutine(loader.CheckAndLoadAsset_Delegate("ab_test", "Text"));  // fetched first
+  ASSERT_TRUE(StepUntil([&] { return texts.size() == 1; }));
+  loader.StartRoutine(loader.CheckAndLoadAsset_Delegate("ab_test", "Missing"));  // from memory
+  loader.StartRoutine(loader.LoadAssetAsync_Delegate("ab_test", "Text"));
+  ASSERT_TRUE(StepUntil([&] { return texts.size() == 3; }));
+  EXPECT_EQ(texts, (std::vector<std::string>{"by handler", "<none>", "by handler"}));
 }
 
 }  // namespace
