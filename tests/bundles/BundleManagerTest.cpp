@@ -352,3 +352,34 @@ TEST_F(BundleFixture, AssetsReachTheAssetHandlers) {
 
 }  // namespace
 }  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST_F(BundleFixture, WithoutVersionCheckAServerBundleIsCachedByHash) {
+  const std::string server = TextBundle("Text", "server");
+  ShipManifest({{"ab_test", server}});
+  Ship("ab_test", TextBundle("Text", "shipped"));
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 12}};
+  BundleManager::m_VersionTable = {{"ab_test", 13}};
+  BundleManager::m_EnableVersionCheck = false;
+  BundleManager::Cache().WriteHash("ab_test", platform::Sha256Hex(server), server);
+  Initialized();
+  EXPECT_EQ(LoadText("ab_test", "Text"), "server");
+}
+
+TEST_F(BundleFixture, TheOverrideFolderWinsWhileActive) {
+  ABFetcherLoaderBase& loader = Loader();
+  loader.SetAssetbundleFolderURL("https://bundles.example/zantho/AssetBundles/");
+  ABFetcherLoaderBase::ActiveOverrideBundleFolderURL(true, "https://127.0.0.1:3102/zantho/AssetBundles/");
+  EXPECT_TRUE(m_Harness->Log().Contains(
+      "ActiveOverrideBundleFolderURL() _URLhttps://127.0.0.1:3102/zantho/AssetBundles/"));
+  EXPECT_EQ(loader.AssetbundleFolderURL(), "https://127.0.0.1:3102/zantho/AssetBundles/");
+  loader.StartInitialize();
+  EXPECT_EQ(BundleManager::BaseDownloadingURL(), "https://127.0.0.1:3102/zantho/AssetBundles/Android/");
+  ABFetcherLoaderBase::ActiveOverrideBundleFolderURL(false, "");
+  EXPECT_EQ(loader.AssetbundleFolderURL(), "https://bundles.example/zantho/AssetBundles/");
+}
+
+}  // namespace
+}  // namespace zantho
