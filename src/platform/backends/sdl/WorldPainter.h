@@ -1,0 +1,53 @@
+#pragma once
+// Draws what a camera sees of the street, back to front: renderers as upright sprites of
+// their material's main texture (the animator's state picture "<texture>_<State>" when
+// there is one) in the material colour, particle effects as a few drifting, fading
+// sprites, and built meshes (the radar chart) as filled polygons.
+//
+// A sprite stands on its object and is as tall as the nearest box touch area (on the
+// object or above it), else two world units times the object's scale. Scenery (a plain
+// mesh renderer with a box touch area of its own: the road, buildings, the crate) is
+// drawn as that box, its faces turned to the camera shaded and textured; flat boxes
+// are ground and go beneath everything else.
+
+#include "platform/backends/sdl/Geometry.h"
+#include "platform/backends/sdl/ImageCache.h"
+#include "platform/backends/sdl/SceneSnapshot.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class BoxCollider;
+class Material;
+class Renderer;
+
+class WorldPainter {
+ public:
+  static constexpr float CONST_DefaultHeight = 2.0f;
+  static constexpr int CONST_ParticleCount = 8;
+
+  WorldPainter(SDL_Renderer* renderer, ImageCache& images) : m_Renderer(renderer), m_Images(images) {}
+
+  // The entries this camera shows, drawn far to near.
+  void Draw(const Camera& camera, bool isInterfaceCamera, const std::vector<WorldEntry>& entries);
+
+  // The picture a renderer shows: its material's main texture (or, for the stone look,
+  // the occlusion map that carries the original picture), with the state appended when
+  // such a picture exists.
+  std::string PictureOf(const GameObject& object, const Material& material);
+  // The colour it is tinted with.
+  static Color TintOf(const Material& material);
+
+ private:
+  void DrawSprite(const Camera& camera, GameObject& object, const Renderer& renderer);
+  void DrawBox(const Camera& camera, GameObject& object, const Renderer& renderer, const BoxCollider& box);
+  void DrawParticles(const Camera& camera, GameObject& object);
+  void DrawMesh(const Camera& camera, GameObject& object);
+
+  SDL_Renderer* m_Renderer;
+  ImageCache& m_Images;
+};
+
+}  // namespace platform
