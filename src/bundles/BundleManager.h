@@ -103,7 +103,6 @@ class BundleManager {
   static void Update();
   static platform::GameObject* ManagerObject();
   static void DestroyManagerObject();
-  static bool IsDownloading(std::string_view fullName) { return s_Downloads.contains(std::string(fullName)); }
 
   // Back to the start values (tests).
   static void Reset();

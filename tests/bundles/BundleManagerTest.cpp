@@ -383,3 +383,35 @@ TEST_F(BundleFixture, TheOverrideFolderWinsWhileActive) {
 
 }  // namespace
 }  // namespace zantho
+
+namespace zantho {
+namespace {
+
+TEST(BundleNamesTest, KeysAndPostVariants) {
+  EXPECT_EQ(BundleManager::RemovePostVariant("ab_localization.english"), "ab_localization");
+  EXPECT_EQ(BundleManager::RemovePostVariant("ab_a.b.c"), "ab_a");
+  EXPECT_EQ(BundleManager::RemovePostVariant("ab_strategylist"), "ab_strategylist");
+  EXPECT_EQ(BundleManager::AddNAPostVariant("ab_audiozantho"), "ab_audiozantho.na");
+  EXPECT_EQ(BundleManager::AddNAPostVariant("ab_audiozantho.na"), "ab_audiozantho.na");
+}
+
+TEST_F(BundleFixture, ForcedClearingReleasesEverythingAndForgottenErrorsAllowARetry) {
+  const std::string good = TextBundle("Text", "good");
+  ShipManifest({{"ab_a", good}, {"ab_b", good}});
+  Ship("ab_a", good);
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_a", 1}, {"ab_b", 1}};
+  Initialized();
+  EXPECT_EQ(LoadText("ab_a", "Text"), "good");
+  EXPECT_EQ(LoadText("ab_a", "Text"), "good");
+  EXPECT_EQ(LoadText("ab_b", "Text"), "<none>") << "not shipped yet";
+
+  BundleManager::ForceClearAllBundles();
+  EXPECT_FALSE(IsLoaded("ab_a")) << "whatever its count";
+  Ship("ab_b", good);
+  EXPECT_EQ(LoadText("ab_b", "Text"), "<none>") << "the failure is remembered";
+  BundleManager::ClearDownloadingError();
+  EXPECT_EQ(LoadText("ab_b", "Text"), "good");
+}
+
+}  // namespace
+}  // namespace zantho
