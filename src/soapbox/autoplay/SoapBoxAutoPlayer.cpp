@@ -1,0 +1,130 @@
+#include "soapbox/autoplay/SoapBoxAutoPlayer.h"
+
+#include "data/ZanthoStaticData.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/services/Device.h"
+#include "platform/services/Json.h"
+#include "platform/time/GameClock.h"
+#include "platform/widgets/Button.h"
+#include "progress/LoadPlayerData.h"
+#include "progress/ZanthoPlayerData.h"
+#include "soapbox/SkillButtonController.h"
+#include "soapbox/SoapBoxInteractiveHelper.h"
+#include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxSessionRecords.h"
+#include "soapbox/VictoryPanelController.h"
+
+#include <iostream>
+#include <vector>
+
+namespace zantho {
+
+namespace {
+
+template <class T>
+T* FindInActiveScene() {
+  const platform::Scene* scene = platform::SceneManager::ActiveScene();
+  if (scene == nullptr) return nullptr;
+  for (const platform::GameObject* root : scene->RootObjects()) {
+    if (T* found = root->GetComponentInChildren<T>(true)) return found;
+  }
+  return nullptr;
+}
+
+bool IsShown(const platform::Button* button) {
+  return button != nullptr && button->GetGameObject().ActiveInHierarchy() && button->IsInteractive();
+}
+
+}  // namespace
+
+void SoapBoxAutoPlayer::PrepareSession() {
+  LoadPlayerData::Load();
+  ZanthoStaticData::PlayerData().CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
+}
+
+SoapBoxAutoPlayer& SoapBoxAutoPlayer::Attach(bool announce) {
+  // Kept across scene changes: the game opens its first scene at the start of the first
+  // frame, after this is made, and the player finds the session once it is there.
+  platform::GameObject& object = platform::GameObject::Create("SoapBoxAutoPlayer");
+  platform::GameObject::DontDestroyOnLoad(object);
+  auto& player = object.AddComponent<SoapBoxAutoPlayer>();
+  player.m_Announce = announce;
+  return player;
+}
+
+void SoapBoxAutoPlayer::FindSession() {
+  m_Session.Reset(FindInActiveScene<SoapBoxSceneManager>());
+  m_VictoryPanel.Reset(FindInActiveScene<VictoryPanelController>());
+  m_SkillButton.Reset(FindInActiveScene<SkillButtonController>());
+}
+
+void SoapBoxAutoPlayer::Update() {
+  if (!m_SettlementLine.empty()) return;
+  if (!m_Session) FindSession();
+  SoapBoxSceneManager* session = m_Session.Get();
+  if (session == nullptr) return;
+  const VictoryPanelController* panel = m_VictoryPanel.Get();
+  if (panel != nullptr && panel->IsShown()) {
+    Settle();
+    return;
+  }
+  if (session->IsDuelOfferShowing()) session->TryPressStartEnterDuel();
+  TapBonusIcons();
+  TryUseSkill();
+  PressAnOption(platform::GameClock::Time());
+}
+
+void SoapBoxAutoPlayer::PressAnOption(float now) {
+  SoapBoxSceneManager& session = *m_Session.Get();
+  std::vector<platform::Button*> shown;
+  if (!session.IsButtonAnimating()) {
+    for (platform::Button* button : session.ShownButtons()) {
+      if (IsShown(button)) shown.push_back(button);
+    }
+  }
+  if (shown.empty()) {
+    m_OptionsSeenSince = -1.0f;
+    return;
+  }
+  if (m_OptionsSeenSince < 0.0f) m_OptionsSeenSince = now;
+  if (now - m_OptionsSeenSince < CONST_ReactionSec) return;
+  m_OptionsSeenSince = -1.0f;
+  // A fixed pick per frame count: the player must not draw from the game's random source.
+  const auto pick = static_cast<std::size_t>(platform::GameClock::FrameCount()) % shown.size();
+  shown[pick]->SendClickMessage();
+}
+
+void SoapBoxAutoPlayer::TapBonusIcons() {
+  // Tapping an icon removes its group, so the icons are gathered first.
+  std::vector<platform::Weak<SoapBoxInteractiveHelper>> icons;
+  for (const SoapBoxInteractiveManager& group : m_Session->Interactives()) {
+    icons.insert(icons.end(), group.m_List.begin(), group.m_List.end());
+  }
+  for (const auto& entry : icons) {
+    SoapBoxInteractiveHelper* icon = entry.Get();
+    if (icon == nullptr) continue;
+    platform::Button* button = icon->GetButton();
+    if (IsShown(button)) button->SendClickMessage();
+  }
+}
+
+void SoapBoxAutoPlayer::TryUseSkill() {
+  const SkillButtonController* skill = m_SkillButton.Get();
+  if (skill == nullptr || !skill->HasSkill || !skill->IsReady() || !skill->ButtonInteractive()) return;
+  platform::GameObject* button = skill->GetGameObject().Find(SkillButtonController::CONST_ButtonPath);
+  if (button != nullptr) button->SendClick();
+}
+
+void SoapBoxAutoPlayer::Settle() {
+  SoapBoxVictoryData victory;
+  if (const auto json = platform::ParseJson(ZanthoStaticData::s_SoapBoxVictoryData))
+    platform::FromJson(*json, victory);
+  m_SettlementLine = "settlement money=" + victory.MoneyNumberValue + " followers=" + victory.FansNumberValue;
+  LoadPlayerData::Save();
+  if (!m_Announce) return;
+  std::cout << m_SettlementLine << std::endl;
+  platform::Device::Quit();
+}
+
+}  // namespace zantho

@@ -1,0 +1,51 @@
+#pragma once
+// Plays one session the way a quick, simple player would: presses an option soon after
+// it appears, accepts every duel offer, uses the skill when it is ready and taps every
+// bonus icon. When the end panel shows it prints the one line
+//   settlement money=<M> followers=<F>
+// with what the panel shows, saves the player record and asks the game to quit.
+// It works through the session's buttons and operations, so it runs under any backend.
+
+#include "platform/core/Behaviour.h"
+
+#include <string>
+
+namespace zantho {
+
+class SkillButtonController;
+class SoapBoxSceneManager;
+class VictoryPanelController;
+
+class SoapBoxAutoPlayer : public platform::Behaviour {
+ public:
+  // How long the player looks at a new row of options before pressing one.
+  static constexpr float CONST_ReactionSec = 0.8f;
+
+  // What the room does before a session, for a run that starts at the session: the saved
+  // record is read and the weighted follower numbers that pay for skills are computed.
+  static void PrepareSession();
+  // Adds the player to the open scene; `announce` prints the settlement line and quits.
+  static SoapBoxAutoPlayer& Attach(bool announce = true);
+
+  // The line printed at the end, from the victory record; empty before the end.
+  const std::string& SettlementLine() const { return m_SettlementLine; }
+
+ protected:
+  void Update() override;
+
+ private:
+  void FindSession();
+  void PressAnOption(float now);
+  void TapBonusIcons();
+  void TryUseSkill();
+  void Settle();
+
+  platform::Weak<SoapBoxSceneManager> m_Session;
+  platform::Weak<VictoryPanelController> m_VictoryPanel;
+  platform::Weak<SkillButtonController> m_SkillButton;
+  bool m_Announce = true;
+  float m_OptionsSeenSince = -1.0f;
+  std::string m_SettlementLine;
+};
+
+}  // namespace zantho

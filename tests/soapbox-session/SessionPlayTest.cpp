@@ -1,0 +1,268 @@
+// Whole sessions on the real scene, played by the simple player, and the snapshot, the
+// messages and the speech bubble of a running session.
+
+#include "SessionFixture.h"
+
+#include "platform/time/GameClock.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Sprite.h"
+#include "progress/LoadPlayerData.h"
+#include "soapbox/MessageQueueController.h"
+#include "soapbox/ReplacePlaceholder.h"
+#include "soapbox/VictoryPanelController.h"
+#include "ui/CoordinateTools.h"
+
+#include <map>
+
+namespace zantho::test {
+namespace {
+
+std::map<std::string, int> CountByKind(const std::vector<std::string>& kinds) {
+  std::map<std::string, int> counts;
+  for (const std::string& kind : kinds) ++counts[kind];
+  return counts;
+}
+
+std::map<std::string, int> RecordFollowersByKind() {
+  std::map<std::string, int> counts;
+  for (const auto& [kind, page] : ZanthoStaticData::PlayerData().FollowerData().Pages) {
+    if (!page.Followers.empty()) counts[kind] = static_cast<int>(page.Followers.size());
+  }
+  return counts;
+}
+
+class SessionPlayTest : public SessionTest {};
+
+TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
+  int totalFollowers = 0;
+  int totalMoney = 0;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    OpenSession(seed);
+    SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+    ASSERT_TRUE(PlayToTheEnd(player));
+    SoapBoxSceneManager* session = Session();
+    EXPECT_TRUE(session->IsNormalTimerStop());
+    EXPECT_GE(session->ElapsedTime(), session->SecForThisRound());
+    EXPECT_TRUE(FindInScene<VictoryPanelController>()->IsShown());
+
+    const SoapBoxVictoryData victory = Victory();
+    EXPECT_EQ(player.SettlementLine(),
+              "settlement money=" + victory.MoneyNumberValue + " followers=" + victory.FansNumberValue);
+    const int money = std::stoi(victory.MoneyNumberValue);
+    const int followers = std::stoi(victory.FansNumberValue);
+    EXPECT_EQ(money, session->MoneyNumber());
+    EXPECT_EQ(static_cast<std::size_t>(followers), victory.Customers.size());
+    EXPECT_EQ(victory.Customers, session->CustomerFollowerList());
+    EXPECT_EQ(ZanthoStaticData::PlayerData().Money, money);
+    EXPECT_EQ(RecordFollowersByKind(), CountByKind(victory.Customers));
+
+    // What the store holds, read back as the next run would.
+    ZanthoStaticData::ClearPlayerData();
+    LoadPlayerData::Load();
+    EXPECT_EQ(ZanthoStaticData::PlayerData().Money, money);
+    EXPECT_EQ(RecordFollowersByKind(), CountByKind(victory.Customers));
+    for (const auto& [kind, page] : ZanthoStaticData::PlayerData().FollowerData().Pages) {
+      for (const ZanthoFollowerRef& follower : page.Followers) {
+        EXPECT_EQ(follower->ReligionLevel, 1);
+        EXPECT_FALSE(follower->FollowerName.empty());
+      }
+    }
+    EXPECT_EQ(platform::KeyValueStore::Current().GetInt("CalanderShift", 0), 1);
+    EXPECT_EQ(platform::KeyValueStore::Current().GetInt("IsShowSoapBoxIntroduction", 0), 1);
+    totalFollowers += followers;
+    totalMoney += money;
+    TearDown();
+  }
+  // The simple player does win something.
+  EXPECT_GT(totalFollowers, 0);
+  EXPECT_GT(totalMoney, 0);
+}
+
+TEST_F(SessionPlayTest, ASnapshotRecordsTheScreenOutsideAndInADuel) {
+  // A player who still has to win the first duel is offered one as soon as someone catches fire.
+  platform::KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);
+  OpenSession(5, true);
+  SettlementProbe& probe = *Probe();
+  // Nobody answers yet: passers-by arrive and the first options show.
+  m_Harness->StepSeconds(6.5f);
+  ASSERT_FALSE(probe.IsInDuelMode());
+
+  probe.TryTakeReplayInfo();
+  EXPECT_TRUE(m_Harness->Log().Contains("TryTakeReplayInfo"));
+  SoapBoxReplayData replay;
+  ASSERT_TRUE(platform::FromJson(*platform::ParseJson(ZanthoStaticData::s_ReplayData), replay));
+  EXPECT_FLOAT_EQ(replay.DisplaySec, std::stof(probe.TimeLabel()->Text()));
+  EXPECT_FALSE(replay.IsInDuel);
+  EXPECT_EQ(replay.DuelCustomerName, "");
+  std::vector<std::string> present;
+  for (const auto& entry : probe.Customers()) {
+    if (entry.Get() != nullptr) present.push_back(entry->GetGameObject().Name());
+  }
+  ASSERT_FALSE(present.empty());
+  ASSERT_EQ(replay.Customers.size(), present.size());
+  for (std::size_t i = 0; i < present.size(); ++i) {
+    EXPECT_EQ(replay.Customers[i].Name, present[i]);
+    EXPECT_EQ(replay.Customers[i].Name.rfind("Customer_", 0), 0u);
+    EXPECT_FALSE(replay.Customers[i].Prefab.empty());
+  }
+  std::vector<std::string> labels;
+  for (const platform::Button* button : probe.ShownButtons()) {
+    if (button->GetGameObject().ActiveInHierarchy())
+      labels.push_back(button->GetGameObject().GetComponentInChildren<platform::Label>()->Text());
+  }
+  EXPECT_EQ(replay.StrategyStrings, labels);
+  EXPECT_EQ(replay.MessageQueueCurrentText, probe.MessageLine()->CurrentText());
+
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  for (int i = 0; i < 60 * 60 && !probe.IsInDuelMode(); ++i) m_Harness->Step();
+  ASSERT_TRUE(probe.IsInDuelMode());
+  m_Harness->StepSeconds(2.5f);
+  probe.TryTakeReplayInfo();
+  ASSERT_TRUE(platform::FromJson(*platform::ParseJson(ZanthoStaticData::s_ReplayData), replay));
+  EXPECT_TRUE(replay.IsInDuel);
+  EXPECT_EQ(replay.DuelCustomerName, probe.DuelCustomer()->GetGameObject().Name());
+  // The duel clock's remaining seconds, not the session clock's whole seconds.
+  EXPECT_NEAR(replay.DisplaySec, 19.0f - 2.5f, 0.1f);
+  EXPECT_TRUE(player.SettlementLine().empty());
+}
+
+TEST_F(SessionPlayTest, TheStrongestAttributeIsAnnouncedOnceAndTheBoardCleared) {
+  OpenSession(3, true);
+  m_Harness->Step(2);
+  SettlementProbe& probe = *Probe();
+  MessageQueueController* line = probe.MessageLine();
+  ASSERT_NE(line, nullptr);
+  m_Harness->StepSeconds(10.0f);  // let the arrival messages play out
+  ZanthoStaticData::ClearPlayerDataBlackboard();
+  ZanthoStaticData::IncrementalPlayerDataBlackboard(PlayerDataType::Reaction, 0, 4);
+  ZanthoStaticData::IncrementalPlayerDataBlackboard(PlayerDataType::Charm, 7, 0);
+  ZanthoStaticData::IncrementalPlayerDataBlackboard(PlayerDataType::Charm, 5, 0);
+  const std::size_t queued = line->QueuedCount() + (line->InAnimation() ? 1 : 0);
+  m_Harness->Log().Clear();
+  probe.CheckPlayerDataEffect();
+  probe.CheckPlayerDataEffect();
+  EXPECT_TRUE(m_Harness->Log().Contains("maxIndex2"));
+  EXPECT_TRUE(m_Harness->Log().Contains("maxValue2"));
+  EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Warning), 2);
+  for (int i : {0, 1, 2, 3, 4}) EXPECT_EQ(ZanthoStaticData::s_PlayerDataBlackboard[i], 0);
+
+  const std::string attribute = platform::Localization::Get("PlayerData.Charm");
+  const std::string effect =
+      ReplacePlaceholder(platform::Localization::Get("PlayerData.Effect.Charm"), "(value)", "7");
+  const std::string expected = ReplacePlaceholder(
+      ReplacePlaceholder(platform::Localization::Get("SoapBox.MessageQueue.PlayerDataEffect"), "(attribute)",
+                         attribute),
+      "(effect)", effect);
+  ASSERT_EQ(line->QueuedCount() + (line->InAnimation() ? 1 : 0), queued + 1);
+  bool seen = false;
+  for (int i = 0; i < 60 * 30 && !seen; ++i) {
+    m_Harness->Step();
+    seen = line->CurrentText() == expected;
+  }
+  EXPECT_TRUE(seen) << expected;
+}
+
+class BubbleTest : public SessionTest {
+ protected:
+  // A standing passer-by at world x, with the session told to keep still.
+  SoapBoxCustomerAI* StandingAt(float x) {
+    for (const auto& entry : Probe()->Customers()) {
+      SoapBoxCustomerAI* customer = entry.Get();
+      if (customer == nullptr) continue;
+      customer->SetState(SoapBoxCustomerState::StandBy);
+      glm::vec3 position = customer->GetTransform().Position();
+      position.x = x;
+      customer->GetTransform().SetPosition(position);
+      return customer;
+    }
+    return nullptr;
+  }
+  int IndexOf(const SoapBoxCustomerAI* customer) {
+    const auto& customers = Probe()->Customers();
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+      if (customers[i].Get() == customer) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  void Open() {
+    OpenSession(9, true);
+    m_Harness->Step(3);
+    ASSERT_NE(Probe(), nullptr);
+    ASSERT_NE(Probe()->Dialog(), nullptr);
+    ASSERT_NE(Probe()->DialogSprite(), nullptr);
+    Probe()->ActivePause(true, false);  // nobody walks off on their own
+  }
+};
+
+TEST_F(BubbleTest, ABubbleOnTheRightUsesTheRightSpriteAndShiftsLeft) {
+  std::vector<std::string> sprites;
+  for (float x : {3.0f, -3.0f}) {
+    SCOPED_TRACE(x);
+    SetUp();
+    Open();
+    SoapBoxCustomerAI* speaker = StandingAt(x);
+    ASSERT_NE(speaker, nullptr);
+    SettlementProbe& probe = *Probe();
+    probe.ShowCustomerDialog(IndexOf(speaker), "Interesting!");
+    EXPECT_TRUE(probe.IsCustomerDialogShowing());
+    EXPECT_EQ(probe.CustomerDialogCustomerIndex(), IndexOf(speaker));
+    EXPECT_EQ(probe.DialogText()->Text(), "Interesting!");
+
+    // Where the head is on the interface, found independently with a scratch object.
+    platform::GameObject& scratch = platform::GameObject::Create("Scratch", probe.Dialog()->Parent());
+    CoordinateUtility::Update2DFrom3DObject(probe.WorldCamera(), probe.UICamera(), speaker->HeadObject(),
+                                            &scratch);
+    const float headX = scratch.GetTransform().LocalPosition().x;
+    const float halfWidth = probe.DialogSprite()->Width() * 0.5f;
+    const float bubbleX = probe.Dialog()->GetTransform().LocalPosition().x;
+    if (headX > 0.0f) {
+      EXPECT_EQ(probe.DialogSprite()->SpriteName(), "DialogBubble1Right");
+      EXPECT_NEAR(bubbleX, headX - halfWidth, 0.01f);
+    } else {
+      EXPECT_EQ(probe.DialogSprite()->SpriteName(), "DialogBubble1Left");
+      EXPECT_NEAR(bubbleX, headX + halfWidth, 0.01f);
+    }
+    sprites.push_back(probe.DialogSprite()->SpriteName());
+    TearDown();
+  }
+  // One side of the street shows on each half of the screen.
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_NE(sprites[0], sprites[1]);
+}
+
+TEST_F(BubbleTest, ABubbleEndsWhenItsTimeIsUpOrItsSpeakerWalksAway) {
+  Open();
+  SettlementProbe& probe = *Probe();
+  SoapBoxCustomerAI* speaker = StandingAt(2.0f);
+  ASSERT_NE(speaker, nullptr);
+  const int index = IndexOf(speaker);
+  probe.ShowCustomerDialog(index, "Hmm");
+  m_Harness->StepSeconds(2.8f);
+  probe.CheckCustomerDialog();
+  EXPECT_TRUE(probe.IsCustomerDialogShowing());
+  m_Harness->StepSeconds(0.3f);
+  probe.CheckCustomerDialog();
+  EXPECT_FALSE(probe.IsCustomerDialogShowing());
+  EXPECT_EQ(probe.Dialog()->GetTransform().LocalPosition(), SoapBoxSceneManager::CONST_CustomerDialogInitPos);
+
+  probe.ShowCustomerDialog(index, "Hmm again");
+  speaker->SetState(SoapBoxCustomerState::ChangeMindLeavePlayer);
+  probe.CheckCustomerDialog();
+  EXPECT_FALSE(probe.IsCustomerDialogShowing());
+  EXPECT_EQ(probe.Dialog()->GetTransform().LocalPosition(), SoapBoxSceneManager::CONST_CustomerDialogInitPos);
+  // The speaker is remembered, so it does not speak twice in a row.
+  EXPECT_EQ(probe.CustomerDialogCustomerIndex(), index);
+
+  // A speaker that is gone counts as not standing.
+  probe.ShowCustomerDialog(index, "Bye");
+  platform::GameObject::Destroy(speaker->GetGameObject());
+  m_Harness->Step();
+  probe.CheckCustomerDialog();
+  EXPECT_FALSE(probe.IsCustomerDialogShowing());
+}
+
+}  // namespace
+}  // namespace zantho::test
