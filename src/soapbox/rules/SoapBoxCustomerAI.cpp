@@ -213,6 +213,7 @@ void SoapBoxCustomerAI::StepEndDestroy() {
   platform::GameObject* widget = m_UI.Get();
   const glm::vec3 widgetPosition =
       widget != nullptr ? widget->GetTransform().LocalPosition() : glm::vec3(0.0f);
+  // Settled before anyone hears of it, so it pays once whatever the handlers do.
   SetState(SoapBoxCustomerState::EndInActive);
   onDestroy(widgetPosition, paid, m_IsFollower);
   if (widget != nullptr) platform::GameObject::Destroy(*widget);
