@@ -2,6 +2,7 @@
 
 #include "bundles/BundleManager.h"
 
+#include "data/ZanthoStaticData.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
@@ -17,6 +18,11 @@ void ABFetcherLoaderBase::OnCreate() {
   // The shared loader outlives the scene that made it. A child object is moved to the top in
   // Start instead: moving it now would disturb the walk over its siblings that is under way.
   if (GetGameObject().Parent() == nullptr) platform::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+void ABFetcherLoaderBase::OnDestroy() {
+  // Nobody may reach a destroyed fetcher through the registry.
+  if (ZanthoStaticData::s_ABFetcher == this) ZanthoStaticData::s_ABFetcher = nullptr;
 }
 
 void ABFetcherLoaderBase::Start() {

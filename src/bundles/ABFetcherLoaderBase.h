@@ -48,6 +48,7 @@ class ABFetcherLoaderBase : public LoaderExample {
   void OnCreate() override;
   // Does not initialise: a caller starts the loader.
   void Start() override;
+  void OnDestroy() override;
 
  private:
   // Opens the scene from a bundle already in memory and waits until it is open.

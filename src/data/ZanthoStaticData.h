@@ -117,7 +117,7 @@ class ZanthoStaticData {
   // Keeps the fetcher the start-up scene made.
   static void SetABFetcher(ABFetcherLoaderBase* fetcher) { s_ABFetcher = fetcher; }
   // The process's fetcher, never null: made on a new kept scene object when there is none
-  // (or when the one held was destroyed). Defined in bundles/ (link zantho_bundles).
+  // (a fetcher that is destroyed takes itself out). Defined in bundles/ (link zantho_bundles).
   static ABFetcherLoaderBase* GetABFetcher();
 
   // Queues `size` generated male and `size` female follower names.

@@ -282,6 +282,7 @@ TEST_F(BundleFixture, TheRegistryHandsOutOneFetcherAndMakesOneWhenNeeded) {
 
   platform::GameObject::Destroy(registered.GetGameObject());
   m_Harness->Step();
+  EXPECT_EQ(ZanthoStaticData::s_ABFetcher, nullptr) << "a destroyed fetcher leaves the registry";
   ABFetcherLoaderBase* made = ZanthoStaticData::GetABFetcher();
   ASSERT_NE(made, nullptr);
   EXPECT_NE(made, &registered);
