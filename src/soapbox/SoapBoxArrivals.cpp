@@ -51,33 +51,26 @@ bool IsEquipped(std::string_view equipped, ZanthoSkill skill) { return equipped 
 }  // namespace
 
 int SoapBoxSceneManager::CalculateValidCustomer() const {
-  return static_cast<int>(std::count_if(m_Customers.begin(), m_Customers.end(),
-                                        [](const auto& customer) { return customer.Get() != nullptr; }));
+  return CountCustomers([](const SoapBoxCustomerAI&) { return true; });
 }
 
 int SoapBoxSceneManager::CalculateFreezeCustomer() const {
-  int count = 0;
-  for (const auto& customer : m_Customers) {
-    const SoapBoxCustomerAI* ai = customer.Get();
-    if (ai != nullptr && ai->IsState(SoapBoxCustomerState::EndInActive)) ++count;
-  }
-  return count;
+  return CountCustomers([](const SoapBoxCustomerAI& ai) { return ai.IsState(SoapBoxCustomerState::EndInActive); });
 }
 
 int SoapBoxSceneManager::CalculatePatrollerCustomerNumber() const {
-  int count = 0;
-  for (const auto& customer : m_Customers) {
-    const SoapBoxCustomerAI* ai = customer.Get();
-    if (ai != nullptr && ai->IsPatrolling()) ++count;
-  }
-  return count;
+  return CountCustomers([](const SoapBoxCustomerAI& ai) { return ai.IsPatrolling(); });
 }
 
 int SoapBoxSceneManager::CalculateValidCustomerNumber() const {
+  return CountCustomers([](const SoapBoxCustomerAI& ai) { return ai.IsStanby(); });
+}
+
+int SoapBoxSceneManager::CountCustomers(bool (*counts)(const SoapBoxCustomerAI&)) const {
   int count = 0;
   for (const auto& customer : m_Customers) {
     const SoapBoxCustomerAI* ai = customer.Get();
-    if (ai != nullptr && ai->IsStanby()) ++count;
+    if (ai != nullptr && counts(*ai)) ++count;
   }
   return count;
 }

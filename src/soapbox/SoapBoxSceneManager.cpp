@@ -1,7 +1,9 @@
 #include "soapbox/SoapBoxSceneManager.h"
 
+#include "bundles/ABFetcherLoaderBase.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
+#include "platform/bundles/BundleAssets.h"
 #include "platform/core/Transform.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
@@ -365,12 +367,35 @@ void SoapBoxSceneManager::TryShowInstructionPanel() {
 
 platform::Routine SoapBoxSceneManager::StartCheckLoadVariantEffect() {
   co_await platform::WaitFrames(1);
-  // Loading the flame template and the sound clip goes through the process's bundle
-  // fetcher; without one the passers-by show no flames.
   if (ZanthoStaticData::s_ABFetcher == nullptr) {
     platform::Log::Error("StartCheckLoadVariantEffect null == loader");
     co_return;
   }
+  platform::Weak<ABFetcherLoaderBase> loader(ZanthoStaticData::GetABFetcher());
+  co_await platform::WaitFrames(1);
+  if (!loader) co_return;
+  if (!loader->IsInitialized() && !loader->HasInitRequest()) loader->StartInitialize();
+  while (loader && !loader->IsInitialized()) co_await platform::WaitFrames(1);
+  if (!loader) co_return;
+
+  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
+      std::string(CONST_FlamesBundle), std::string(CONST_FlamesAsset), [](auto asset) {
+        const auto* flames = dynamic_cast<const platform::SceneDocumentAsset*>(asset.get());
+        if (flames == nullptr) return;
+        platform::Log::Info("StartCheckLoadVariantEffect FlamesParticleEffect");
+        SoapBoxCustomerAI::s_FlamesParticleEffect = flames->Document();
+      }));
+  platform::Weak<platform::AudioSource> flameAudio(m_FlameAudio);
+  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
+      std::string(CONST_AudioBundle), std::string(CONST_AudioAsset), [flameAudio](auto asset) {
+        const auto* clip = dynamic_cast<const platform::AudioClipAsset*>(asset.get());
+        if (clip == nullptr) return;
+        platform::Log::Info("StartCheckLoadVariantEffect ZanthoAudio");
+        if (platform::AudioSource* audio = flameAudio.Get()) {
+          audio->SetClip(clip->Name());
+          audio->SetClipLength(clip->Length());
+        }
+      }));
 }
 
 }  // namespace zantho

@@ -184,6 +184,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   int CalculateFreezeCustomer() const;
   int CalculateValidCustomer() const;
   int CalculateValidCustomerNumber() const;
+  // Present passers-by for which `counts` holds.
+  int CountCustomers(bool (*counts)(const SoapBoxCustomerAI&)) const;
 
   int CollectNumber() const { return m_CollectNumber; }
   int MoneyNumber() const { return m_MoneyNumber; }
@@ -254,6 +256,11 @@ class SoapBoxSceneManager : public platform::Behaviour {
   static constexpr int CONST_FirstBattleWon = 3;
   static constexpr int CONST_FirstFollowerStoryIndex = 2;
   static constexpr std::string_view CONST_ResponseDirectory = "CustomerResponses/";
+  // The variant effects that come from content bundles.
+  static constexpr std::string_view CONST_FlamesBundle = "ab_flamesparticleeffect";
+  static constexpr std::string_view CONST_FlamesAsset = "FlamesParticleEffect";
+  static constexpr std::string_view CONST_AudioBundle = "ab_audiozantho";
+  static constexpr std::string_view CONST_AudioAsset = "ZanthoAudio";
 
  protected:
   void Start() override;
