@@ -2,18 +2,22 @@
 // runs the frame loop until the frame limit or a quit.
 
 #include "app/ComponentTypes.h"
+#include "app/launch/GameSettings.h"
+#include "app/launch/LocalServer.h"
+#include "app/launch/NetworkPacing.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/DataDirectory.h"
-#include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/time/FrameLoop.h"
+#include "soapbox/autoplay/SoapBoxAutoPlayer.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -27,8 +31,10 @@ struct Options {
   std::string scene = CONST_EntryScene;
   std::string dataDir;
   std::optional<std::uint64_t> seed;
-  bool offline = false;
+  std::optional<std::filesystem::path> settingsFile;
+  zantho::GameSettingsInput settings;  // --server, --bundle-url, --ca-file, --offline
   std::string logLevel = "info";
+  bool autoplay = false;
 };
 
 int Run(const Options& options) {
@@ -41,7 +47,12 @@ int Run(const Options& options) {
   platform::HeadlessBackend::StopOnSignals();
   if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
   if (options.seed) platform::Random::Seed(*options.seed);
-  platform::Device::SetOffline(options.offline);
+  zantho::GameSettings settings =
+      zantho::GameSettings::Resolve(options.settingsFile, platform::DataDirectory::Get(), options.settings);
+  // Declared before the frame loop runs, so it is stopped when the game ends.
+  zantho::LocalServer localServer;
+  localServer.StartBesideGame(settings, platform::DataDirectory::Get());
+  settings.Install();
   platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
 
   zantho::RegisterComponentTypes();
@@ -50,9 +61,12 @@ int Run(const Options& options) {
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
     if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
   });
+  if (options.autoplay) zantho::SoapBoxAutoPlayer::PrepareSession();
   if (!platform::SceneManager::LoadScene(options.scene)) return 1;
+  if (options.autoplay) zantho::SoapBoxAutoPlayer::Attach();
 
   if (options.headless) {
+    zantho::PaceHeadlessFramesOnNetwork(platform::HeadlessBackend::CONST_DefaultFrameTime);
     platform::HeadlessBackend::Run(options.frames);
   } else {
     platform::HeadlessBackend::RunRealTime(options.frames);
@@ -74,9 +88,19 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "Start at this scene instead of the entry scene");
   app.add_option("--data-dir", options.dataDir, "Folder of the saved data");
   app.add_option("--seed", options.seed, "Seed of the random generator");
-  app.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+  app.add_flag("--offline", options.settings.offline, "Behave as if there were no internet connection");
+  app.add_option(
+      "--server", options.settings.server,
+      "Game-server base address (default: the local server on 127.0.0.1:3102, started beside the game)");
+  app.add_option("--bundle-url", options.settings.bundleUrl,
+                 "Bundle directory address (ends in /zantho/AssetBundles/)");
+  app.add_option("--ca-file", options.settings.caFile, "PEM certificate trusted beside the system's ones");
+  app.add_option("--settings", options.settingsFile,
+                 "Settings file (default: settings.json in the data folder)");
   app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
       ->check(CLI::IsMember({"info", "warning", "error"}, CLI::ignore_case));
+  app.add_flag("--autoplay", options.autoplay,
+               "Play the session (--scene SoapBox) with a simple player, print what it won and quit");
   CLI11_PARSE(app, argc, argv);
   return Run(options);
 }
