@@ -167,3 +167,26 @@ TEST_F(DuelSceneTest, AListenerThatFellTwiceGetsNoOfferButMayGetAnIcon) {
 
 }  // namespace
 }  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+TEST_F(DuelSceneTest, APauseInsideADuelHoldsTheDuelClockToo) {
+  OnFire();
+  const float before = Session().ElapsedTime();
+  AcceptOffer();
+  m_Harness.StepSeconds(5.0f);
+  Session().TryPause();
+  EXPECT_TRUE(Session().IsPause());
+  m_Harness.StepSeconds(10.0f);
+  Session().TryPause();
+  EXPECT_FALSE(Session().IsPause());
+  m_Harness.Step();
+  EXPECT_EQ(LabelText("UIRoot/DuelHeader/Seconds"), "13");
+  EXPECT_TRUE(Session().IsInDuelMode());
+  WaitForDuelEnd();
+  EXPECT_NEAR(Session().ElapsedTime(), before, 0.1f);
+}
+
+}  // namespace
+}  // namespace zantho::test
