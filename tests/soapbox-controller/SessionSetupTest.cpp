@@ -3,6 +3,7 @@
 #include "SessionFixture.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/widgets/Localization.h"
 
 namespace zantho::test {
 namespace {
@@ -40,6 +41,54 @@ TEST_F(SessionSetupTest, SetUpFindsTheSceneAndStartsTheRound) {
   m_Harness.StepSeconds(1.1f);
   EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "99");
   EXPECT_FALSE(m_Harness.Log().ContainsPrefix("ComponentFind()"));
+}
+
+}  // namespace
+}  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+TEST_F(SessionSetupTest, TodaysActivityIsShownAndBringsItsKindsOnly) {
+  ZanthoStaticData::s_FetchedCalander.Valid = true;
+  ZanthoStaticData::s_FetchedCalander.Days.resize(4);
+  ZanthoStaticData::s_FetchedCalander.Days[1] = CalandarDayData{true, "KpopSinger"};
+  ZanthoStaticData::s_SoapBoxSceneExtraSec = 300;
+  Open();
+  EXPECT_EQ(LabelText("UIRoot/ActivityPanel/ActivityDescriptionMenu/ActivityTitle"),
+            platform::Localization::Get("Room.Calander.Title.KpopSinger"));
+  EXPECT_EQ(LabelText("UIRoot/ActivityPanel/ActivityDescriptionMenu/ActivityDescription"),
+            platform::Localization::Get("Room.Calander.Description.KpopSinger"));
+  EXPECT_TRUE(m_Harness.Find("UIRoot/Header/CalanderActivityNormalUI")->ActiveSelf());
+  EXPECT_FALSE(m_Harness.Find("UIRoot/ActivityPanel/ActivityDescriptionMenu")->ActiveSelf());
+  ASSERT_TRUE(m_Harness.Hold("UIRoot/Header/CalanderActivityNormalUI"));
+  EXPECT_TRUE(m_Harness.Find("UIRoot/ActivityPanel/ActivityDescriptionMenu")->ActiveSelf());
+  ASSERT_TRUE(m_Harness.Release("UIRoot/Header/CalanderActivityNormalUI", false));
+  EXPECT_FALSE(m_Harness.Find("UIRoot/ActivityPanel/ActivityDescriptionMenu")->ActiveSelf());
+
+  BringCustomers(5);
+  for (const SoapBoxCustomerAI* customer : Present())
+    EXPECT_NE(customer->m_Data.PrefabName.find("Woman"), std::string::npos) << customer->m_Data.PrefabName;
+}
+
+TEST_F(SessionSetupTest, WithoutAnActivityTheCalendarWidgetsAreHidden) {
+  Open();
+  EXPECT_FALSE(m_Harness.Find("UIRoot/Header/CalanderActivityNormalUI")->ActiveSelf());
+  EXPECT_FALSE(m_Harness.Find("UIRoot/VictoryPanel/DataBackground/CalanderActivityVictoryPanel")->ActiveSelf());
+}
+
+TEST_F(SessionSetupTest, GermanGlassesTagEveryOptionWithItsKind) {
+  Player().EquippedSkillKey = "GermanGlasses";
+  Open();
+  ASSERT_TRUE(StepUntil([&] { return Session().ShownButtons().size() == 2; }, 1.0f));
+  for (size_t i = 0; i < 2; ++i) {
+    const TalkStrategy& line = Session().TalkStrategyBank()[static_cast<size_t>(Session().CurrentShownIndice()[i])];
+    std::string expected = platform::Localization::Get(line.m_ContentKey);
+    if (line.m_Type != SoapBoxStrategy::Undefined)
+      expected += "[" + platform::Localization::Get("StrategyType." + EnumToString(line.m_Type)) + "]";
+    const platform::GameObject& button = Session().ShownButtons()[i]->GetGameObject();
+    EXPECT_EQ(button.Find("Label")->GetComponent<platform::Label>()->Text(), expected);
+  }
 }
 
 }  // namespace
