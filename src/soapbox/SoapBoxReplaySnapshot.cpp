@@ -9,6 +9,8 @@
 #include "platform/widgets/Sprite.h"
 #include "platform/world/Animator.h"
 #include "soapbox/MessageQueueController.h"
+#include "soapbox/SkillAnimationController.h"
+#include "soapbox/SkillButtonController.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxSessionRecords.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
@@ -87,6 +89,16 @@ void SoapBoxSceneManager::TryTakeReplayInfo() {
     replay.DuelCustomerName = partner->GetGameObject().Name();
   replay.DisplaySec = replay.IsInDuel ? m_DuelTimer.RemainingTime(platform::GameClock::Time(), true)
                                       : ShownNumber(m_TimeLabel);
+  if (const SkillButtonController* skill = m_SkillButtonController) {
+    replay.HasSkill = skill->HasSkill;
+    replay.ButtonInteractive = skill->ButtonInteractive();
+    replay.FillAmount = skill->FillAmount();
+  }
+  replay.IsShowSkillAnim = m_CurrentSkillElapsedTimer.IsActive();
+  if (const SkillAnimationController* banner = m_SkillAnimController) {
+    replay.SkillName = banner->SkillName();
+    replay.SkillCall = banner->SkillCall();
+  }
   ZanthoStaticData::s_ReplayData = platform::ToJsonText(replay);
 }
 

@@ -13,6 +13,7 @@
 #include "soapbox/VictoryPanelController.h"
 #include "ui/CoordinateTools.h"
 
+#include <algorithm>
 #include <map>
 
 namespace zantho::test {
@@ -79,6 +80,52 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
   // The simple player does win something.
   EXPECT_GT(totalFollowers, 0);
   EXPECT_GT(totalMoney, 0);
+}
+
+TEST_F(SessionPlayTest, FollowersSpentOnTheSkillLeaveTheRecordAtTheEnd) {
+  // Five old women of level 1 pay for a skill that costs one old woman a use.
+  ZanthoPlayerData& record = ZanthoStaticData::PlayerData();
+  record.EquippedSkillKey = "GermanGlasses";
+  for (int i = 0; i < 5; ++i) {
+    ZanthoFollowerData follower;
+    follower.Prefab = "OldWoman";
+    follower.Time = 1;  // tells the followers from before the session from those won in it
+    record.AddFollower(follower);
+  }
+  record.CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
+  ASSERT_EQ(ZanthoStaticData::s_WightedFollowerNum["OldWoman"], 5);
+  OpenSession(4, true);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  SettlementProbe& probe = *Probe();
+
+  // The snapshot of a session with its skill active.
+  for (int i = 0; i < 60 * 60 && SoapBoxCalculation::s_ActiveSkill.empty(); ++i) m_Harness->Step();
+  ASSERT_EQ(SoapBoxCalculation::s_ActiveSkill, "GermanGlasses");
+  probe.TryTakeReplayInfo();
+  SoapBoxReplayData replay;
+  ASSERT_TRUE(platform::FromJson(*platform::ParseJson(ZanthoStaticData::s_ReplayData), replay));
+  EXPECT_TRUE(replay.HasSkill);
+  EXPECT_TRUE(replay.IsShowSkillAnim);
+  EXPECT_FALSE(replay.ButtonInteractive);
+  EXPECT_EQ(replay.SkillName, platform::Localization::Get("Skill.Name.GermanGlasses"));
+  EXPECT_EQ(replay.SkillCall, platform::Localization::Get("Skill.Call.GermanGlasses"));
+
+  ASSERT_TRUE(PlayToTheEnd(player));
+  const int left = ZanthoStaticData::s_WightedFollowerNum["OldWoman"];
+  EXPECT_GE(5 - left, 1) << "the skill was used";
+  const SoapBoxVictoryData victory = Victory();
+  const auto won =
+      static_cast<int>(std::count(victory.Customers.begin(), victory.Customers.end(), "OldWoman"));
+  // Every old follower weighs one, so exactly as many stay as the weight left allows.
+  ZanthoStaticData::ClearPlayerData();
+  LoadPlayerData::Load();
+  int before = 0;
+  int during = 0;
+  auto& pages = ZanthoStaticData::PlayerData().FollowerData().Pages;
+  for (const ZanthoFollowerRef& follower : pages["OldWoman"].Followers)
+    ++(follower->Time == 1 ? before : during);
+  EXPECT_EQ(before, left);
+  EXPECT_EQ(during, won);
 }
 
 TEST_F(SessionPlayTest, ASnapshotRecordsTheScreenOutsideAndInADuel) {
