@@ -6,6 +6,7 @@
 #include "app/launch/LocalServer.h"
 #include "app/launch/NetworkPacing.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/DataDirectory.h"
@@ -35,6 +36,8 @@ struct Options {
   zantho::GameSettingsInput settings;  // --server, --bundle-url, --ca-file, --offline
   std::string logLevel = "info";
   bool autoplay = false;
+  std::string screenshot;
+  std::string frameTimes;
 };
 
 int Run(const Options& options) {
@@ -56,8 +59,6 @@ int Run(const Options& options) {
   platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
 
   zantho::RegisterComponentTypes();
-  if (!options.headless) platform::Log::Info("no window backend in this build: running headless");
-
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
     if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
   });
@@ -69,7 +70,10 @@ int Run(const Options& options) {
     zantho::PaceHeadlessFramesOnNetwork(platform::HeadlessBackend::CONST_DefaultFrameTime);
     platform::HeadlessBackend::Run(options.frames);
   } else {
-    platform::HeadlessBackend::RunRealTime(options.frames);
+    platform::SdlOptions window;
+    window.screenshotFile = options.screenshot;
+    window.frameTimesFile = options.frameTimes;
+    platform::PlayInWindow(window, options.frames);
   }
   if (platform::HeadlessBackend::StopRequested())
     platform::Log::Info("stopped by signal: saving and leaving");
@@ -101,6 +105,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"info", "warning", "error"}, CLI::ignore_case));
   app.add_flag("--autoplay", options.autoplay,
                "Play the session (--scene SoapBox) with a simple player, print what it won and quit");
+  app.add_option("--screenshot", options.screenshot, "Write what is on screen after the last frame (--frames) as PNG");
+  app.add_option("--frame-times", options.frameTimes, "Write each frame's time to this file (tools/frame_times.py)");
   CLI11_PARSE(app, argc, argv);
   return Run(options);
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -38,6 +39,9 @@ int CountOf(const std::string& text, const std::string& part) {
 class GameBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // These are runs without a display, also on a desktop (the window has tests/sdl).
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     m_DataDir = std::filesystem::temp_directory_path() / ("zantho-app-" + std::to_string(::getpid()));
   }
   void TearDown() override { std::filesystem::remove_all(m_DataDir); }
@@ -56,11 +60,12 @@ TEST_F(GameBinaryTest, DemoSceneRunsItsFramesAndSavesTheStore) {
   EXPECT_TRUE(std::filesystem::exists(m_DataDir / "prefs.sqlite3"));
 }
 
-TEST_F(GameBinaryTest, WithoutASceneItOpensTheEntrySceneAndSaysItRunsHeadless) {
+TEST_F(GameBinaryTest, WithoutASceneOrADisplayItOpensTheEntrySceneAndSaysItRunsHeadless) {
   const RunResult result = RunGame("--frames 2 " + DataDir());
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_EQ(CountOf(result.output, "scene: Entry\n"), 1) << result.output;
-  EXPECT_EQ(CountOf(result.output, "no window backend in this build: running headless"), 1);
+  // No display in the test's environment: the window cannot open and the game goes on headless.
+  EXPECT_EQ(CountOf(result.output, "no window: running headless"), 1);
 }
 
 TEST_F(GameBinaryTest, BadArgumentsAndMissingScenesFail) {

@@ -18,6 +18,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -84,6 +85,14 @@ bool SdlBackend::Open(const SdlOptions& options) {
     return false;
   }
   m_VideoStarted = true;
+  // Without a display SDL settles for a driver that shows nothing; that is no window,
+  // unless it was asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    Log::Warning("no display (SDL found only its " + driver + " video driver)");
+    Close();
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
