@@ -109,14 +109,14 @@ def box(name, pos, size, mat, rotation=None):
 # ---- the street ---------------------------------------------------------------------
 
 def world():
-    standing = [[-3.0, 0, -5.0], [-1.5, 0, -4.6], [0.0, 0, -4.4], [1.5, 0, -4.6], [3.0, 0, -5.0],
-                [-2.2, 0, -3.6], [0.8, 0, -3.5], [2.4, 0, -3.7]]
-    patrol = [[-4.4, 0, 0.5], [-1.5, 0, 1.8], [1.5, 0, 1.2], [4.4, 0, 2.2], [2.0, 0, -1.0], [-2.5, 0, -0.8]]
+    standing = [[-2.6, 0, -5.4], [-1.3, 0, -5.0], [0.0, 0, -4.8], [1.3, 0, -5.0], [2.6, 0, -5.4],
+                [-1.9, 0, -4.3], [0.7, 0, -4.2], [2.0, 0, -4.4]]
+    patrol = [[-4.4, 0, -2.6], [-1.5, 0, -1.2], [1.5, 0, -1.8], [4.4, 0, -0.8], [2.0, 0, -3.0], [-2.5, 0, -3.2]]
     buildings = []
-    for i, x in enumerate([-9, -4.5, 0, 4.5, 9]):
-        buildings.append(box("Building%d" % i, [x, 0, 8 + (i % 2)], [4.2, 6 + 2 * (i % 3), 3],
+    for i, x in enumerate([-10, -5.2, 0, 5.2, 10]):
+        buildings.append(box("Building%d" % i, [x, 0, -11.5 - (i % 2)], [4.8, 6 + 2 * (i % 3), 3],
                              "Street/Building"))
-    lamps = [box("Lamp%d" % i, [x, 0, 4.5], [0.2, 3.5, 0.2], "Street/Lamp") for i, x in enumerate([-6, 6])]
+    lamps = [box("Lamp%d" % i, [x, 0, -8.5], [0.2, 3.5, 0.2], "Street/Lamp") for i, x in enumerate([-4.5, 4.5])]
     audio = obj("Audio", children=[
         obj("Press", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Press", "m_ClipLength": 0.2}]),
         obj("Collect", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Collect", "m_ClipLength": 0.6}]),
@@ -128,7 +128,7 @@ def world():
                                   "m_Loop": True, "m_PlayOnAwake": True, "m_Volume": 0.5}]),
     ])
     return obj("World", children=[
-        obj("WorldCamera", [0, 6.5, 8.5], rotation=[28, 180, 0], components=[
+        obj("WorldCamera", [0, 4.6, 3.6], rotation=[20, 180, 0], components=[
             {"type": "Camera", "m_FieldOfView": 50, "m_FarClip": 100},
             {"type": "CameraAnimation", "m_PosVectorFromTarget": [0, 2.2, 3.2], "m_LookAtShift": [0, 1.4, 0]},
         ]),
@@ -137,8 +137,9 @@ def world():
              "m_Rect": [0.02, 0.3, 0.3, 0.45]},
         ]),
         obj("Ground", children=[
-            box("Road", [0, -0.05, 2.5], [24, 0.05, 5], "Street/Road"),
-            box("Pavement", [0, -0.05, -4.5], [24, 0.05, 7], "Street/Pavement"),
+            box("Sky", [0, 0, -24], [80, 40, 0.5], "Street/Sky"),
+            box("Road", [0, -0.05, 2.0], [30, 0.05, 6], "Street/Road"),
+            box("Pavement", [0, -0.05, -5.5], [30, 0.05, 9], "Street/Pavement"),
         ] + buildings + lamps),
         box("SoapBoxCrate", [0, 0, -7], [1.3, 0.5, 1.0], "Street/SoapBoxCrate"),
         obj("Preacher", [0, 0.5, -7], layer=PREACHER_LAYER, components=[
@@ -165,19 +166,22 @@ def world():
 # ---- the interface ------------------------------------------------------------------
 
 def header():
+    """The top bar: the clock on the left, help and pause on the right; the message line
+    sits in the middle of it. Below the bar on the right the follower and money counters."""
     return obj("Header", [0, 322, 0], components=[slide([0, 440, 0], [0, 322, 0])], children=[
         obj("Bar", components=[sprite("UI/HeaderBar", 1280, 76, 20, kind="Sliced")]),
-        obj("TimeIcon", [-585, 0, 0], components=[sprite("UI/IconClock", 52, 52, 21)]),
-        obj("TimeLabel", [-505, 0, 0], components=[label(100, 56, 22, 40, "70", GOLD)]),
-        obj("CalanderActivityNormalUI", [-400, 0, 0], components=[
+        obj("TimeIcon", [-600, 0, 0], components=[sprite("UI/IconClock", 52, 52, 21)]),
+        obj("TimeLabel", [-530, 0, 0], components=[label(90, 56, 22, 40, "70", GOLD)]),
+        obj("HelpButton", [490, 0, 0], components=[sprite("UI/ButtonHelp", 52, 52, 21),
+                                                   click("TryShowInstructionPanel")]),
+        obj("PauseButton", [580, 0, 0], components=[sprite("UI/ButtonPause", 56, 56, 21), click("TryPause")]),
+        obj("Counters", [470, -66, 0], components=[sprite("UI/CounterPanel", 300, 54, 20, kind="Sliced")]),
+        obj("FansIcon", [350, -66, 0], components=[sprite("UI/IconFollower", 44, 44, 21)]),
+        obj("FansNumber", [410, -66, 0], components=[label(70, 46, 22, 32, "0", WHITE, "Left")]),
+        obj("MoneyIcon", [470, -66, 0], components=[sprite("UI/IconMoney", 44, 44, 21)]),
+        obj("MoneyNumber", [550, -66, 0], components=[label(110, 46, 22, 32, "0", GOLD, "Left")]),
+        obj("CalanderActivityNormalUI", [-600, -70, 0], components=[
             sprite("UI/CalanderBadge", 60, 60, 21), {"type": "Button"}]),
-        obj("FansIcon", [250, 0, 0], components=[sprite("UI/IconFollower", 48, 48, 21)]),
-        obj("FansNumber", [320, 0, 0], components=[label(90, 50, 22, 34, "0", WHITE, "Left")]),
-        obj("MoneyIcon", [410, 0, 0], components=[sprite("UI/IconMoney", 48, 48, 21)]),
-        obj("MoneyNumber", [490, 0, 0], components=[label(110, 50, 22, 34, "0", GOLD, "Left")]),
-        obj("HelpButton", [-300, 0, 0], components=[sprite("UI/ButtonHelp", 52, 52, 21),
-                                                    click("TryShowInstructionPanel")]),
-        obj("PauseButton", [600, 0, 0], components=[sprite("UI/ButtonPause", 56, 56, 21), click("TryPause")]),
     ])
 
 
@@ -212,15 +216,15 @@ def option_bank():
         sample,
         obj("PlayerOptionScrollView", [0, -260, 0], components=[slide([0, -260, 0], [0, 0, 0], 0.5)], children=[
             obj("Tray", components=[sprite("UI/OptionTray", 1240, 150, 29, kind="Sliced", alpha=0.9)]),
-            obj("Grid", [-380, 0, 0], components=[
-                {"type": "Grid", "m_CellWidth": 380, "m_CellHeight": 130, "m_Pivot": "Left"}]),
+            obj("Grid", components=[
+                {"type": "Grid", "m_CellWidth": 390, "m_CellHeight": 130, "m_Pivot": "Center"}]),
             single,
         ]),
     ] + emojis)
 
 
 def skill_zone():
-    return obj("SkillButtonZone", [548, -120, 0], components=[
+    return obj("SkillButtonZone", [760, -120, 0], components=[
         {"type": "Panel", "m_Depth": 33}, slide([760, -120, 0], [548, -120, 0]),
         {"type": "SkillButtonController"}], children=[
         obj("Background", [0, -78, 0], components=[sprite("UI/SkillNamePlate", 170, 40, 33, kind="Sliced")],
@@ -289,7 +293,7 @@ def introduction_panel():
 
 
 def activity_panel():
-    return obj("ActivityPanel", [-250, 190, 0], children=[
+    return obj("ActivityPanel", [-330, 150, 0], children=[
         obj("ActivityDescriptionMenu", active=False, children=[
             obj("Background", components=[sprite("UI/PanelRound", 520, 190, 65, kind="Sliced")]),
             obj("ActivityTitle", [0, 55, 0], components=[label(480, 44, 66, 30, color=INK)]),
@@ -323,7 +327,7 @@ def ui():
         obj("PreacherRing", [-420, 20, 0], active=False, components=[sprite("UI/PreacherRing", 400, 340, 19)]),
         {"template": "SoapBox/CustomerDialog", "name": "CustomerDialog"},
         obj("CoinEffects"),
-        obj("ReplayPanel", [-585, 246, 0], components=[sprite("UI/ButtonReplay", 60, 60, 21),
+        obj("ReplayPanel", [-525, 252, 0], components=[sprite("UI/ButtonReplay", 56, 56, 21),
                                                        click("TryTakeReplayInfo")]),
         activity_panel(),
         {"template": "SoapBox/VictoryPanel", "name": "VictoryPanel"},
@@ -358,7 +362,7 @@ def number_widget_template():
 def coin_template():
     return obj("FlyingCoin", active=False, components=[
         sprite("UI/IconMoney", 44, 44, 62),
-        {"type": "LocalPositionMoveTo", "m_TargetPosition": [490, 322, 0], "m_Speed": 6,
+        {"type": "LocalPositionMoveTo", "m_TargetPosition": [470, 256, 0], "m_Speed": 6,
          "m_CheckDistance": 12},
     ])
 
@@ -379,7 +383,7 @@ def main():
     write(SCENES / "SoapBox" / "CustomerNumberWidget.scene.json", {"objects": [number_widget_template()]})
     write(SCENES / "SoapBox" / "FlyingCoin.scene.json", {"objects": [coin_template()]})
     for name, color in [("Preacher", WHITE), ("Road", "#5A5F66"), ("Pavement", "#B8AFA0"),
-                        ("Building", WHITE), ("SoapBoxCrate", "#A0703C"), ("Lamp", "#3A3F46")]:
+                        ("Building", WHITE), ("SoapBoxCrate", "#A0703C"), ("Lamp", "#3A3F46"), ("Sky", "#9FD3F0")]:
         write(MATERIALS / (name + ".material.json"),
               {"colors": {"_MainColor": color}, "textures": {"_MainTex": "Street/" + name}})
 
