@@ -108,6 +108,22 @@ TEST_F(HttpClientTest, CertificatesAreVerifiedAndTheExtraCaFileIsTrusted) {
   std::filesystem::remove_all(junk.parent_path());
 }
 
+TEST_F(HttpClientTest, ARequestKeepsTheTrustItWasSentUnder) {
+  const auto trusted = HttpClient::Get(Url("ServerInfo"));
+  HttpClient::SetExtraCaFile({});
+  const auto untrusted = HttpClient::Get(Url("ServerInfo"));
+  ASSERT_TRUE(nettest::Finish(trusted));
+  ASSERT_TRUE(nettest::Finish(untrusted));
+  EXPECT_EQ(trusted->Status(), 200) << trusted->Error();
+  EXPECT_TRUE(untrusted->IsNetworkError());
+  // Trusted again: the connection refused a moment ago leaves nothing behind.
+  HttpClient::SetExtraCaFile(s_Server->CertificateFile());
+  const auto again = HttpClient::Get(Url("ServerInfo"));
+  ASSERT_TRUE(nettest::Finish(again));
+  EXPECT_EQ(again->Status(), 200) << again->Error();
+  EXPECT_EQ(HttpClient::InFlightCount(), 0);
+}
+
 TEST_F(HttpClientTest, ARefusedConnectionIsANetworkError) {
   const auto request =
       HttpClient::Get("https://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/ServerInfo");

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/ExtraCaStore.h"
 #include "platform/services/Resources.h"
 #include "platform/time/FrameLoop.h"
 
@@ -12,15 +13,42 @@
 
 namespace platform {
 
+// Connections are kept per trust: one made while the extra CA file was trusted is never
+// reused by a request sent under other trust.
+struct HttpPool {
+  CURLM* m_Multi = nullptr;
+  std::filesystem::path m_ExtraCaFile;
+  // Why the extra file cannot be trusted; empty when it can (or there is none).
+  std::string m_TrustError;
+  // The trust setting changed since: no new request joins, and it goes once idle.
+  bool m_Retired = false;
+
+  explicit HttpPool(std::filesystem::path extraCaFile)
+      : m_Multi(curl_multi_init()), m_ExtraCaFile(std::move(extraCaFile)) {
+    if (m_ExtraCaFile.empty()) return;
+    const std::optional<std::string> text = Resources::ReadFile(m_ExtraCaFile);
+    if (!text || text->find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+      m_TrustError = "cannot read the trusted certificates of " + m_ExtraCaFile.string();
+    }
+  }
+  ~HttpPool() { curl_multi_cleanup(m_Multi); }
+  HttpPool(const HttpPool&) = delete;
+  HttpPool& operator=(const HttpPool&) = delete;
+
+  static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
+    const auto* self = static_cast<HttpPool*>(user);
+    return AddExtraCaCertificates(sslContext, self->m_ExtraCaFile) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+  }
+};
+
 // One request in flight: the curl handle and what must live as long as it does.
 struct HttpTransfer {
   std::shared_ptr<HttpOperation> m_Operation;
+  HttpPool* m_Pool = nullptr;
   CURL* m_Easy = nullptr;
   curl_slist* m_Headers = nullptr;
   std::array<char, CURL_ERROR_SIZE> m_ErrorBuffer{};
   bool m_TooLarge = false;
-  // Why the request could not be started; empty when it was.
-  std::string m_StartError;
 
   ~HttpTransfer() {
     if (m_Easy != nullptr) curl_easy_cleanup(m_Easy);
@@ -85,23 +113,35 @@ namespace {
 long Milliseconds(double seconds) { return seconds > 0.0 ? std::lround(seconds * 1000.0) : 0L; }
 
 struct ClientState {
-  CURLM* m_Multi = nullptr;
+  // The pool of the current trust is the last unless retired; retired ones go once idle.
+  std::vector<std::unique_ptr<HttpPool>> m_Pools;
   std::map<CURL*, std::unique_ptr<HttpTransfer>> m_Transfers;
   std::filesystem::path m_ExtraCaFile;
-  // The platform's bundle followed by the extra file: handed to curl as the trusted set,
-  // which curl also compares before reusing a connection made under other trust.
-  std::optional<std::string> m_TrustedCertificates;
   bool m_Polled = false;
 
-  ClientState() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_Multi = curl_multi_init();
-  }
+  ClientState() { curl_global_init(CURL_GLOBAL_DEFAULT); }
   ~ClientState() {
-    for (auto& [easy, transfer] : m_Transfers) curl_multi_remove_handle(m_Multi, easy);
+    for (auto& [easy, transfer] : m_Transfers) curl_multi_remove_handle(transfer->m_Pool->m_Multi, easy);
     m_Transfers.clear();
-    curl_multi_cleanup(m_Multi);
+    m_Pools.clear();
     curl_global_cleanup();
+  }
+
+  bool IsBusy(const HttpPool& pool) const {
+    return std::any_of(m_Transfers.begin(), m_Transfers.end(),
+                       [&pool](const auto& entry) { return entry.second->m_Pool == &pool; });
+  }
+
+  HttpPool& CurrentPool() {
+    if (m_Pools.empty() || m_Pools.back()->m_Retired) {
+      m_Pools.push_back(std::make_unique<HttpPool>(m_ExtraCaFile));
+    }
+    return *m_Pools.back();
+  }
+
+  void DropRetiredPools() {
+    std::erase_if(
+        m_Pools, [this](const std::unique_ptr<HttpPool>& pool) { return pool->m_Retired && !IsBusy(*pool); });
   }
 };
 
@@ -111,8 +151,10 @@ ClientState& S() {
 }
 
 void Remove(CURL* easy) {
-  curl_multi_remove_handle(S().m_Multi, easy);
-  S().m_Transfers.erase(easy);
+  const auto it = S().m_Transfers.find(easy);
+  if (it == S().m_Transfers.end()) return;
+  curl_multi_remove_handle(it->second->m_Pool->m_Multi, easy);
+  S().m_Transfers.erase(it);
 }
 
 void EnsurePolled() {
@@ -121,21 +163,10 @@ void EnsurePolled() {
   FrameLoop::Pollers().Add([] { HttpClient::Poll(); });
 }
 
-// The platform's own certificates and the extra file's; nothing when the extra file
-// cannot be read (a request that was to trust it then fails rather than trusting less).
-std::optional<std::string> ReadTrustedCertificates(CURL* easy, const std::filesystem::path& extraFile) {
-  std::optional<std::string> extra = Resources::ReadFile(extraFile);
-  if (!extra || extra->find("-----BEGIN CERTIFICATE-----") == std::string::npos) return std::nullopt;
-  char* platformFile = nullptr;
-  curl_easy_getinfo(easy, CURLINFO_CAINFO, &platformFile);
-  std::string trusted;
-  if (platformFile != nullptr) trusted = Resources::ReadFile(platformFile).value_or("");
-  return trusted + "\n" + *extra;
-}
-
-std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operation) {
+std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operation, HttpPool& pool) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->m_Operation = std::move(operation);
+  transfer->m_Pool = &pool;
   transfer->m_Easy = curl_easy_init();
   const HttpRequest& request = transfer->m_Operation->Request();
   CURL* easy = transfer->m_Easy;
@@ -149,6 +180,13 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // With the platform's bundle file at hand, its hashed folder (the same certificates) is
+  // left out: curl keeps a parsed bundle for later connections only when no folder is set,
+  // and parsing it again costs each new connection some 25 ms.
+  char* bundleFile = nullptr;
+  if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundleFile) == CURLE_OK && bundleFile != nullptr) {
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->m_ErrorBuffer.data());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -159,15 +197,9 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
-  if (!S().m_ExtraCaFile.empty()) {
-    if (!S().m_TrustedCertificates)
-      S().m_TrustedCertificates = ReadTrustedCertificates(easy, S().m_ExtraCaFile);
-    if (!S().m_TrustedCertificates) {
-      transfer->m_StartError = "cannot read the trusted certificates of " + S().m_ExtraCaFile.string();
-      return transfer;
-    }
-    curl_blob blob{S().m_TrustedCertificates->data(), S().m_TrustedCertificates->size(), CURL_BLOB_COPY};
-    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+  if (!pool.m_ExtraCaFile.empty()) {
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpPool::OnSslContext);
+    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &pool);
   }
   if (request.m_Method == HttpMethod::Post) {
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -202,6 +234,7 @@ void HttpOperation::Abort() {
     // Keeps this operation alive past the erase below, even if the transfer held the last owner.
     const std::shared_ptr<HttpOperation> keep = transfer->m_Operation;
     Remove(easy);
+    S().DropRetiredPools();
     break;
   }
   m_Done = true;
@@ -212,13 +245,18 @@ void HttpOperation::Abort() {
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
   auto operation = std::make_shared<HttpOperation>(std::move(request));
   EnsurePolled();
-  std::unique_ptr<HttpTransfer> transfer = MakeTransfer(operation);
-  if (transfer->m_Easy == nullptr || !transfer->m_StartError.empty() ||
-      curl_multi_add_handle(S().m_Multi, transfer->m_Easy) != CURLM_OK) {
+  HttpPool& pool = S().CurrentPool();
+  const auto refuse = [&operation](std::string error) {
     operation->m_Done = true;
     operation->m_NetworkError = true;
-    operation->m_Error = transfer->m_StartError.empty() ? "cannot start the request" : transfer->m_StartError;
+    operation->m_Error = std::move(error);
     return operation;
+  };
+  // A request that was to trust the extra file fails rather than trusting less.
+  if (!pool.m_TrustError.empty()) return refuse(pool.m_TrustError);
+  std::unique_ptr<HttpTransfer> transfer = MakeTransfer(operation, pool);
+  if (transfer->m_Easy == nullptr || curl_multi_add_handle(pool.m_Multi, transfer->m_Easy) != CURLM_OK) {
+    return refuse("cannot start the request");
   }
   CURL* easy = transfer->m_Easy;
   S().m_Transfers.emplace(easy, std::move(transfer));
@@ -242,27 +280,37 @@ std::shared_ptr<HttpOperation> HttpClient::Post(std::string url, std::string bod
 
 void HttpClient::SetExtraCaFile(std::filesystem::path file) {
   S().m_ExtraCaFile = std::move(file);
-  S().m_TrustedCertificates.reset();
+  // Read again on the next request, also when the name is the same.
+  if (!S().m_Pools.empty()) S().m_Pools.back()->m_Retired = true;
+  S().DropRetiredPools();
 }
 const std::filesystem::path& HttpClient::ExtraCaFile() { return S().m_ExtraCaFile; }
 
 void HttpClient::Poll() {
   ClientState& s = S();
   if (s.m_Transfers.empty()) return;
-  int running = 0;
-  curl_multi_perform(s.m_Multi, &running);
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(s.m_Multi, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    const auto it = s.m_Transfers.find(message->easy_handle);
-    if (it == s.m_Transfers.end()) continue;
-    it->second->Finish(message->data.result);
-    Remove(message->easy_handle);
+  for (const auto& pool : s.m_Pools) {
+    int running = 0;
+    curl_multi_perform(pool->m_Multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(pool->m_Multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      const auto it = s.m_Transfers.find(message->easy_handle);
+      if (it == s.m_Transfers.end()) continue;
+      it->second->Finish(message->data.result);
+      Remove(message->easy_handle);
+    }
   }
+  s.DropRetiredPools();
 }
 
 void HttpClient::WaitForActivity(int milliseconds) {
-  if (!S().m_Transfers.empty()) curl_multi_poll(S().m_Multi, nullptr, 0, std::max(0, milliseconds), nullptr);
+  for (const auto& pool : S().m_Pools) {
+    if (!S().IsBusy(*pool)) continue;
+    // Requests under older trust are rare and short-lived: waiting on one pool is enough.
+    curl_multi_poll(pool->m_Multi, nullptr, 0, std::max(0, milliseconds), nullptr);
+    break;
+  }
   Poll();
 }
 

@@ -10,6 +10,8 @@
 #include "platform/services/Resources.h"
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -76,14 +78,20 @@ int Serve(Options& options) {
     std::fprintf(stderr, "zantho-server: %s\n", error.c_str());
     return 1;
   }
-  std::thread stopper([&server, stopSignals] {
+  std::atomic<bool> finished{false};
+  std::thread stopper([&server, &finished, stopSignals] {
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    server.Stop();
+    // A stop asked for before the server has begun listening would be lost: ask until it ends.
+    while (!finished.load()) {
+      server.Stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   });
   std::printf("listening on https://127.0.0.1:%d/\n", server.Port());
   std::fflush(stdout);
   const bool served = server.Run();
+  finished = true;
   // Wakes the stopper when the server ended for another reason than a signal.
   pthread_kill(stopper.native_handle(), SIGTERM);
   stopper.join();
