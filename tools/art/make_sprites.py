@@ -56,6 +56,7 @@ def catalogue():
     sprites["Street/Pavement"] = room.pavement_texture()
     sprites["Street/Building"] = room.building_texture()
     sprites["Street/Lamp"] = room.lamp_texture()
+    sprites["Street/Sky"] = room.sky_texture()
     # Face textures of the passers-by's face material: calm, and smiling once won over.
     for kind in people.STREET_KINDS:
         sprites[f"Street/{kind}Face"] = people.face_texture(kind, False)
@@ -100,6 +101,7 @@ def catalogue():
     sprites["UI/PanelDark"] = ui.dark_panel()
     sprites["UI/DialogFrame"] = ui.panel(edge=GOLD)
     sprites["UI/MessageBar"] = ui.message_bar()
+    sprites["UI/CounterPanel"] = ui.message_bar()
     sprites["UI/LoadingSpinner"] = ui.spinner()
     sprites["UI/GameLogo"] = logo.game_logo()
     for colour in ui.BUTTON_COLOURS:

@@ -385,3 +385,14 @@ def crate_texture():
     svg.add([rect(4, 4 + 30 * i, 184, 26, "#FFF7EC" if i % 2 else "#F0E2CF", 4, stroke=INK, width=3) for i in range(3)])
     svg.add(line([(14, 12), (178, 84)], "#D9C3A5", 6), line([(178, 12), (14, 84)], "#D9C3A5", 6))
     return svg
+
+
+def sky_texture():
+    """The sky behind the street; tinted blue by its material, so the sky is a light grey and
+    the clouds white."""
+    svg = Svg(512, 256)
+    svg.add(rect(0, 0, 512, 256, svg.gradient([(0, "#BDBDC6"), (1, "#F2F2F5")])))
+    for x, y, s in ((90, 70, 1.0), (300, 46, 1.3), (440, 110, 0.8), (200, 150, 0.7)):
+        svg.add(group([ellipse(0, 10, 46, 18, WHITE), circle(-20, 0, 20, WHITE), circle(10, -8, 26, WHITE),
+                       circle(34, 4, 18, WHITE)], f"translate({x} {y}) scale({s})"))
+    return svg
