@@ -1,19 +1,18 @@
 // The game binary's start-up as a player runs it: against a running local server, offline,
 // and with the server it starts beside itself.
 
+#include "app/launch/ChildProcess.h"
 #include "app/launch/LocalServer.h"
 
-#include <fcntl.h>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace zantho {
 namespace {
@@ -23,26 +22,24 @@ struct RunResult {
   std::string output;
 };
 
-// Runs the game with these arguments (no shell), its output and errors into one file.
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the game with these arguments to its end, its output and errors into one file.
 RunResult RunGame(const std::filesystem::path& outputFile, std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), ZANTHO_BINARY);
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return {-1, "cannot start the game"};
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(outputFile);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+  std::string error;
+  const std::optional<pid_t> pid = ChildProcess::Spawn(std::move(arguments), outputFile, error);
+  if (!pid) return {-1, "cannot start the game: " + error};
+  const std::optional<int> status = ChildProcess::WaitForEnd(*pid, std::chrono::minutes(2));
+  if (!status) {
+    kill(*pid, SIGKILL);
+    ChildProcess::WaitForEnd(*pid, std::chrono::seconds(5));
+    return {-1, "the game did not end: " + ReadText(outputFile)};
+  }
+  return {WIFEXITED(*status) ? WEXITSTATUS(*status) : -1, ReadText(outputFile)};
 }
 
 // Where `line` starts in the output; npos when it is not there.
@@ -137,20 +134,47 @@ TEST_F(StartupBinaryTest, SettingsFileNamesTheServerAndABadOneIsIgnored) {
   EXPECT_NE(LineAt(ignored.output, "[info] scene: Title"), std::string::npos) << ignored.output;
 }
 
+// The id of the server the game said it started; 0 when it said none.
+pid_t StartedServer(const std::string& output) {
+  const std::string ready = "[info] LocalServer::Start() ready at https://127.0.0.1:3102/ pid ";
+  const std::size_t at = output.find(ready);
+  return at == std::string::npos ? 0 : std::stoi(output.substr(at + ready.size()));
+}
+
+bool Alive(pid_t pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
+
+// Both runs use the default port, so they stay in one test and one after the other.
 TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   const RunResult result = Game({});
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  const std::string ready = "[info] LocalServer::Start() ready at https://127.0.0.1:3102/ pid ";
-  const std::size_t at = result.output.find(ready);
-  ASSERT_NE(at, std::string::npos) << result.output;
-  const pid_t pid = std::stoi(result.output.substr(at + ready.size()));
+  const pid_t pid = StartedServer(result.output);
+  ASSERT_GT(pid, 0) << result.output;
   EXPECT_NE(LineAt(result.output, "[info] scene: Title"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("LoadBundleInternal() Linux from https://127.0.0.1:3102/"), std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("[error]"), std::string::npos) << result.output;
   // Its certificate sits in the game's data folder; the server is gone with the game.
   EXPECT_TRUE(std::filesystem::exists(m_Temp / "game" / "server" / "server.crt"));
-  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(pid)));
+  EXPECT_FALSE(Alive(pid));
+
+  // Stopped by a signal while it plays without a frame limit, it still stops its server.
+  std::string error;
+  const std::filesystem::path log = m_Temp / "played.log";
+  const std::optional<pid_t> game = ChildProcess::Spawn(
+      {ZANTHO_BINARY, "--headless", "--data-dir", (m_Temp / "game").string()}, log, error);
+  ASSERT_TRUE(game.has_value()) << error;
+  for (int waited = 0; waited < 500 && LineAt(ReadText(log), "[info] scene: Title") == std::string::npos;
+       ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const pid_t played = StartedServer(ReadText(log));
+  ASSERT_GT(played, 0) << ReadText(log);
+  EXPECT_TRUE(Alive(played));
+  kill(*game, SIGTERM);
+  const std::optional<int> status = ChildProcess::WaitForEnd(*game, std::chrono::seconds(20));
+  ASSERT_TRUE(status.has_value()) << ReadText(log);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << ReadText(log);
+  EXPECT_FALSE(Alive(played)) << ReadText(log);
 }
 
 }  // namespace

@@ -1,20 +1,13 @@
 #include "app/launch/LocalServer.h"
 
+#include "app/launch/ChildProcess.h"
 #include "app/launch/GameSettings.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace zantho {
 namespace {
@@ -35,18 +28,6 @@ int ListeningPort(std::string_view output) {
     port = port * 10 + (c - '0');
   }
   return port <= 65535 ? port : 0;
-}
-
-// Waits for the child to end, at most `wait`; answers whether it did.
-bool Reap(pid_t pid, std::chrono::milliseconds wait) {
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (true) {
-    int status = 0;
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid || (done < 0 && errno != EINTR)) return true;
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(CONST_PollInterval);
-  }
 }
 
 }  // namespace
@@ -80,41 +61,25 @@ void LocalServer::StartBesideGame(GameSettings& settings, const std::filesystem:
 
 bool LocalServer::Start(const Launch& launch) {
   Stop();
-  std::error_code error;
-  std::filesystem::create_directories(launch.dataDir, error);
-  if (error) {
+  std::error_code made;
+  std::filesystem::create_directories(launch.dataDir, made);
+  if (made) {
     platform::Log::Warning("LocalServer::Start() cannot make " + launch.dataDir.string() + ": " +
-                           error.message());
+                           made.message());
     return false;
   }
   const std::filesystem::path output = launch.dataDir / CONST_OutputName;
 
   std::vector<std::string> arguments{launch.binary.string(), "--port", std::to_string(launch.port),
                                      "--data-dir", launch.dataDir.string()};
-  if (launch.bundleRoot) {
-    arguments.emplace_back("--root");
-    arguments.push_back(launch.bundleRoot->string());
-  }
   arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = -1;
-  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    platform::Log::Warning("LocalServer::Start() cannot start " + launch.binary.string() + ": " +
-                           std::strerror(spawned));
+  std::string error;
+  const std::optional<pid_t> pid = ChildProcess::Spawn(std::move(arguments), output, error);
+  if (!pid) {
+    platform::Log::Warning("LocalServer::Start() cannot start " + launch.binary.string() + ": " + error);
     return false;
   }
-  m_Pid = pid;
+  m_Pid = *pid;
   m_Port = launch.port;
   m_DataDir = launch.dataDir;
   if (!WaitForListening(launch.readyWait)) {
@@ -134,8 +99,7 @@ bool LocalServer::WaitForListening(std::chrono::milliseconds wait) {
       m_Port = port;
       return true;
     }
-    int status = 0;
-    if (::waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+    if (ChildProcess::HasEnded(m_Pid)) {
       m_Pid = -1;
       platform::Log::Warning("LocalServer::Start() the server ended before listening: " + text.value_or(""));
       return false;
@@ -152,10 +116,10 @@ bool LocalServer::WaitForListening(std::chrono::milliseconds wait) {
 void LocalServer::Stop() {
   if (m_Pid <= 0) return;
   ::kill(m_Pid, SIGTERM);
-  if (!Reap(m_Pid, CONST_StopWait)) {
+  if (!ChildProcess::WaitForEnd(m_Pid, CONST_StopWait)) {
     platform::Log::Warning("LocalServer::Stop() no end after SIGTERM: killing " + std::to_string(m_Pid));
     ::kill(m_Pid, SIGKILL);
-    Reap(m_Pid, CONST_StopWait);
+    ChildProcess::WaitForEnd(m_Pid, CONST_StopWait);
   }
   m_Pid = -1;
 }

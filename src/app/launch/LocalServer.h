@@ -27,8 +27,7 @@ class LocalServer {
     std::filesystem::path binary;
     int port = 0;  // 0: the server takes a free one and names it in its listening line
     std::filesystem::path dataDir;
-    std::optional<std::filesystem::path> bundleRoot;  // the server's default when absent
-    std::vector<std::string> extraArguments;          // further server flags
+    std::vector<std::string> extraArguments;  // further server flags (--root, --version-table, ...)
     std::chrono::milliseconds readyWait = CONST_DefaultReadyWait;
   };
 
