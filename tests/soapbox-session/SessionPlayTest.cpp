@@ -41,6 +41,8 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     SCOPED_TRACE(seed);
     SetUp();
+    ZanthoStaticData::PlayerData().JustClearForbidden = true;
+    ZanthoStaticData::PlayerData().VisitedSoapBox = false;
     OpenSession(seed);
     SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
     ASSERT_TRUE(PlayToTheEnd(player));
@@ -73,6 +75,10 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
     }
     EXPECT_EQ(platform::KeyValueStore::Current().GetInt("CalanderShift", 0), 1);
     EXPECT_EQ(platform::KeyValueStore::Current().GetInt("IsShowSoapBoxIntroduction", 0), 1);
+    // The other marks a session leaves in the saved record.
+    EXPECT_TRUE(ZanthoStaticData::PlayerData().VisitedSoapBox);
+    EXPECT_FALSE(ZanthoStaticData::PlayerData().JustClearForbidden);
+    EXPECT_FALSE(ZanthoStaticData::PlayerData().m_UsedStrategyList.empty());
     totalFollowers += followers;
     totalMoney += money;
     TearDown();
@@ -80,6 +86,19 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
   // The simple player does win something.
   EXPECT_GT(totalFollowers, 0);
   EXPECT_GT(totalMoney, 0);
+}
+
+TEST_F(SessionPlayTest, TheFirstDuelIsAlwaysWonAndItsFollowerSaved) {
+  platform::KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);
+  OpenSession(8);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  ASSERT_TRUE(PlayToTheEnd(player));
+  EXPECT_EQ(platform::KeyValueStore::Current().GetInt("IsPassedFirstBattle", 0), 3);
+  const SoapBoxVictoryData victory = Victory();
+  ASSERT_FALSE(victory.Customers.empty());
+  ZanthoStaticData::ClearPlayerData();
+  LoadPlayerData::Load();
+  EXPECT_EQ(RecordFollowersByKind(), CountByKind(victory.Customers));
 }
 
 TEST_F(SessionPlayTest, FollowersSpentOnTheSkillLeaveTheRecordAtTheEnd) {
