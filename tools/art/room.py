@@ -314,6 +314,8 @@ def dusk_street_background():
     """The title's street: the same buildings under an evening sky."""
     svg = street_background()
     svg.add(group([rect(0, 0, 1280, 720, svg.gradient([(0, "#6E4FB0"), (0.6, "#F59E42"), (1, "#F59E42")]))], opacity=0.35))
+    # Darker towards the top, where the title's white lettering sits.
+    svg.add(rect(0, 0, 1280, 420, svg.gradient([(0, "#3D3047", 0.55), (1, "#3D3047", 0)])))
     return svg
 
 

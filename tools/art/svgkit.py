@@ -49,6 +49,12 @@ def _num(value):
     return str(value)
 
 
+def _stop(offset, colour, opacity=None):
+    """A gradient stop; stops may fade out (opacity below 1)."""
+    fade = "" if opacity is None else f' stop-opacity="{_num(float(opacity))}"'
+    return f'<stop offset="{_num(offset)}" stop-color="{colour}"{fade}/>'
+
+
 def _pct(fraction):
     """Gradient places as percentages of the shape's box (the rasteriser takes bare numbers as pixels)."""
     return _num(float(fraction) * 100.0) + "%"
@@ -92,7 +98,7 @@ class Svg:
     def _define(self, tag, place, stops):
         self._ids += 1
         gid = f"g{self._ids}"
-        stop_text = "".join(f'<stop offset="{_num(o)}" stop-color="{c}"/>' for o, c in stops)
+        stop_text = "".join(_stop(*stop) for stop in stops)
         self.defs.append(f'<{tag} id="{gid}" {place}>{stop_text}</{tag}>')
         return f"url(#{gid})"
 
