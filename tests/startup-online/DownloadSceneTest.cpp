@@ -108,6 +108,7 @@ TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreload
                                          {"ab_customerresponses", 100},
                                          {"ab_flamesparticleeffect", 100},
                                          {"ab_audiozantho", 100},
+                                         {BundleManager::PlatformName(), 100},
                                          {"ab_localization", 1}})}));
   RunStartup();
   ASSERT_TRUE(InTitle()) << platform::SceneManager::ActiveSceneName();
@@ -143,6 +144,10 @@ TEST_F(DownloadSceneTest, OfflineStartMakesNoRequestAndRunsOnTheShippedContent) 
   EXPECT_FALSE(m_Harness->Log().ContainsPrefix("CheckIsNetworkDebugLogError()"));
   EXPECT_TRUE(NoPreloads());
   EXPECT_TRUE(BundleManager::m_VersionTable.empty());
+  // The shipped manifest and bundles serve the later scenes.
+  EXPECT_TRUE(IsLoaded("ab_flamesparticleeffect"));
+  EXPECT_TRUE(IsLoaded("ab_audiozantho"));
+  EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
   EXPECT_EQ(platform::Localization::Get("Title.Start"), "Start");
   // A language chosen before is kept, and chooses its bundles.
   EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "English");
@@ -193,7 +198,9 @@ TEST_F(DownloadSceneTest, ASilentServerIsGivenUpAfterTheTimeOut) {
 TEST_F(DownloadSceneTest, AVersionTableWithoutTheLocalisationSkipsThePreloadsButLoadsEffectAndAudio) {
   const std::filesystem::path served = ServerContent();
   ASSERT_TRUE(StartServer({"--root", served.string(), "--version-table",
-                           VersionTable({{"ab_strategylist", 100}, {"ab_customerresponses", 100}})}));
+                           VersionTable({{"ab_strategylist", 100},
+                                         {"ab_customerresponses", 100},
+                                         {BundleManager::PlatformName(), 100}})}));
   RunStartup();
   ASSERT_TRUE(InTitle());
   EXPECT_TRUE(m_Harness->Log().Contains(

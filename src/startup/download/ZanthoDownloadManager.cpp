@@ -35,6 +35,12 @@ constexpr std::string_view CONST_BundleAudio = "ab_audiozantho";
 void ZanthoDownloadManager::OnCreate() {
   for (const auto& [bundle, version] : CONST_ShippedBundles)
     BundleManager::m_LocalBundleTable[std::string(bundle)] = version;
+  // The running platform's manifest ships too (the desktop's as well as the phones'), so
+  // with no server the shipped bundles are still at hand.
+  const std::string manifest = BundleManager::PlatformName();
+  if (!manifest.empty() && BundleManager::m_LocalBundleTable.count(manifest) == 0) {
+    BundleManager::m_LocalBundleTable[manifest] = 0;
+  }
   std::vector<TalkStrategy> shipped;
   ZanthoStaticData::LoadStrategyByListResourceLoad(shipped);
   localStrategyBankCount = static_cast<std::int32_t>(shipped.size());
