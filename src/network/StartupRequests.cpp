@@ -35,6 +35,20 @@ std::optional<T> ParseResponse(const platform::HttpOperation& request, std::stri
   return response;
 }
 
+// The response record of a finished request that succeeded; nothing, logged, otherwise.
+template <class T>
+std::optional<T> HandleResponse(const platform::HttpOperation& request, std::string_view operation,
+                                std::string_view successFalseLine) {
+  if (IsFailed(request, operation)) return std::nullopt;
+  std::optional<T> response = ParseResponse<T>(request, operation);
+  if (!response) return std::nullopt;
+  if (!response->Success) {
+    platform::Log::Warning(successFalseLine);
+    return std::nullopt;
+  }
+  return response;
+}
+
 // Sends the operation's GET unless the internet is not reachable, then hands the handled
 // outcome to the callback.
 template <class T>
@@ -54,26 +68,14 @@ platform::Routine SendUnlessOffline(std::string operation,
 }  // namespace
 
 std::optional<ServerInfoResObj> StartupRequests::HandleServerInfo(const platform::HttpOperation& request) {
-  constexpr std::string_view CONST_Operation = "StartSendRequestServerInfo";
-  if (IsFailed(request, CONST_Operation)) return std::nullopt;
-  std::optional<ServerInfoResObj> response = ParseResponse<ServerInfoResObj>(request, CONST_Operation);
-  if (!response) return std::nullopt;
-  if (!response->Success) {
-    platform::Log::Warning("StartSendRequestServerInfo() res.Success=False");
-    return std::nullopt;
-  }
-  return response;
+  return HandleResponse<ServerInfoResObj>(request, "StartSendRequestServerInfo",
+                                          "StartSendRequestServerInfo() res.Success=False");
 }
 
 std::optional<std::string> StartupRequests::HandleVersionTable(const platform::HttpOperation& request) {
-  constexpr std::string_view CONST_Operation = "StartSendRequestVersionTable";
-  if (IsFailed(request, CONST_Operation)) return std::nullopt;
-  std::optional<StandardResponse> response = ParseResponse<StandardResponse>(request, CONST_Operation);
+  std::optional<StandardResponse> response = HandleResponse<StandardResponse>(
+      request, "StartSendRequestVersionTable", "StartSendRequestVersionTable() res.SuccessFalse");
   if (!response) return std::nullopt;
-  if (!response->Success) {
-    platform::Log::Warning("StartSendRequestVersionTable() res.SuccessFalse");
-    return std::nullopt;
-  }
   return std::move(response->Content);
 }
 
