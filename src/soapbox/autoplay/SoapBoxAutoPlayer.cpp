@@ -5,6 +5,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
 #include "platform/services/Json.h"
+#include "platform/services/Log.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
 #include "progress/LoadPlayerData.h"
@@ -63,7 +64,13 @@ void SoapBoxAutoPlayer::Update() {
   if (!m_SettlementLine.empty()) return;
   if (!m_Session) FindSession();
   SoapBoxSceneManager* session = m_Session.Get();
-  if (session == nullptr) return;
+  if (session == nullptr) {
+    // A later scene may still be the session; say it once.
+    if (!m_ToldNoSession)
+      platform::Log::Error("SoapBoxAutoPlayer: null == session (autoplay plays the scene SoapBox)");
+    m_ToldNoSession = true;
+    return;
+  }
   const VictoryPanelController* panel = m_VictoryPanel.Get();
   if (panel != nullptr && panel->IsShown()) {
     Settle();
@@ -77,7 +84,8 @@ void SoapBoxAutoPlayer::Update() {
 
 void SoapBoxAutoPlayer::PressAnOption(float now) {
   SoapBoxSceneManager& session = *m_Session.Get();
-  std::vector<platform::Button*> shown;
+  std::vector<platform::Button*>& shown = m_ShownButtons;
+  shown.clear();
   if (!session.IsButtonAnimating()) {
     for (platform::Button* button : session.ShownButtons()) {
       if (IsShown(button)) shown.push_back(button);
@@ -97,7 +105,8 @@ void SoapBoxAutoPlayer::PressAnOption(float now) {
 
 void SoapBoxAutoPlayer::TapBonusIcons() {
   // Tapping an icon removes its group, so the icons are gathered first.
-  std::vector<platform::Weak<SoapBoxInteractiveHelper>> icons;
+  std::vector<platform::Weak<SoapBoxInteractiveHelper>>& icons = m_Icons;
+  icons.clear();
   for (const SoapBoxInteractiveManager& group : m_Session->Interactives()) {
     icons.insert(icons.end(), group.m_List.begin(), group.m_List.end());
   }

@@ -9,10 +9,16 @@
 #include "platform/core/Behaviour.h"
 
 #include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+}
 
 namespace zantho {
 
 class SkillButtonController;
+class SoapBoxInteractiveHelper;
 class SoapBoxSceneManager;
 class VictoryPanelController;
 
@@ -44,8 +50,12 @@ class SoapBoxAutoPlayer : public platform::Behaviour {
   platform::Weak<VictoryPanelController> m_VictoryPanel;
   platform::Weak<SkillButtonController> m_SkillButton;
   bool m_Announce = true;
+  bool m_ToldNoSession = false;
   float m_OptionsSeenSince = -1.0f;
   std::string m_SettlementLine;
+  // Kept between frames so that a frame of play allocates nothing.
+  std::vector<platform::Button*> m_ShownButtons;
+  std::vector<platform::Weak<SoapBoxInteractiveHelper>> m_Icons;
 };
 
 }  // namespace zantho
