@@ -135,9 +135,8 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
       hold->onHold.Add(*this, [this](std::string_view name) { Handler_PlayerOptionHold(name); });
   }
 
-  auto* text = buttonObj->Find(soapbox_paths::OptionButtonLabel) != nullptr
-                   ? buttonObj->Find(soapbox_paths::OptionButtonLabel)->GetComponent<platform::Label>()
-                   : nullptr;
+  platform::GameObject* textObj = buttonObj->Find(soapbox_paths::OptionButtonLabel);
+  auto* text = textObj != nullptr ? textObj->GetComponent<platform::Label>() : nullptr;
   if (text == nullptr) {
     platform::Log::Error("InitializeButton() null == buttonText");
   } else {
@@ -145,8 +144,9 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
     const bool showKind = ZanthoStaticData::PlayerData().EquippedSkillKey == EnumToString(ZanthoSkill::GermanGlasses) ||
                           ZanthoStaticData::GetIsWatchedAdvertisementThisTime();
     if (showKind && line.m_Type != SoapBoxStrategy::Undefined) {
-      content += "[" + platform::Localization::Get(std::string(CONST_StrategyTypeKey) + EnumToString(line.m_Type)) +
-                 "]";
+      content += '[';
+      content += platform::Localization::Get(std::string(CONST_StrategyTypeKey) + EnumToString(line.m_Type));
+      content += ']';
     }
     text->SetText(std::move(content));
   }
