@@ -67,6 +67,18 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
   EXPECT_NE(refused->Text().find("\"Success\":false"), std::string::npos) << refused->Text();
 }
 
+TEST_F(HttpClientTest, ABodyTheServerRefusesMidwayEndsTheRequestNotTheProgram) {
+  // The server answers and closes long before 32 MiB have gone out; writing on must not
+  // raise a signal that ends the game.
+  const auto request =
+      HttpClient::Post(Url("UploadContent"), std::string(32 << 20, 'x'), "application/json; charset=utf-8");
+  ASSERT_TRUE(nettest::Finish(request));
+  EXPECT_TRUE(request->IsDone());
+  if (!request->IsNetworkError()) {
+    EXPECT_EQ(request->Status(), 413);
+  }
+}
+
 TEST_F(HttpClientTest, AnUnknownRouteIsAnHttpErrorWithTheStatusLine) {
   const auto request = HttpClient::Get(Url("NoSuchOperation"));
   ASSERT_TRUE(nettest::Finish(request));
