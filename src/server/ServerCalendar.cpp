@@ -10,6 +10,9 @@ namespace zantho {
 
 std::optional<std::chrono::year_month_day> ServerCalendar::ParseDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+  }
   int year = 0;
   unsigned month = 0;
   unsigned day = 0;
