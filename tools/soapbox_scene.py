@@ -374,7 +374,9 @@ def write(path, document):
 
 def main():
     scene = {"objects": [
-        obj(CONTROLLER, components=[{"type": "SoapBoxSceneManager", "m_UIRoot": "UIRoot", "m_WorldRoot": "World"}]),
+        obj(CONTROLLER, components=[{"type": "SoapBoxSceneManager", "m_UIRoot": "UIRoot", "m_WorldRoot": "World",
+                                           "m_StoneMaterialBody": "Street/StoneBody",
+                                           "m_StoneMaterialFace": "Street/StoneFace"}]),
         world(),
         ui(),
     ]}

@@ -29,6 +29,7 @@
 #include "soapbox/VictoryPanelController.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CameraAnimation.h"
+#include "ui/CustomerMaterialHelpers.h"
 #include "ui/SceneFind.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ SoapBoxSceneManager::~SoapBoxSceneManager() = default;
 void SoapBoxSceneManager::Fields(platform::FieldVisitor& v) {
   v("m_UIRoot", m_UIRoot);
   v("m_WorldRoot", m_WorldRoot);
+  v("m_StoneMaterialBody", m_StoneMaterialBody);
+  v("m_StoneMaterialFace", m_StoneMaterialFace);
 }
 
 void SoapBoxSceneManager::Methods(platform::MethodList& m) {
@@ -83,6 +86,8 @@ void SoapBoxSceneManager::SceneStartStep() {
   SoapBoxCustomerAI::s_DownAudio.Reset(m_DownAudio);
   SoapBoxCustomerAI::s_UICamera.Reset(m_UICamera);
   SoapBoxCustomerAI::s_WorldCamera.Reset(m_WorldCamera);
+  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = m_StoneMaterialBody;
+  SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = m_StoneMaterialFace;
   platform::GameClock::SetTargetFrameRate(CONST_TargetFrameRate);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/world/Material.h"
 #include "ui/CountDownTimer.h"
 
 #include <glm/vec3.hpp>
@@ -280,6 +281,9 @@ class SoapBoxSceneManager : public platform::Behaviour {
   // ---- scene references (found at set-up; they live as long as the scene) ----------
   platform::Weak<platform::GameObject> m_UIRoot;
   platform::Weak<platform::GameObject> m_WorldRoot;
+  // The stone look's body and face materials, handed to the passers-by at scene start.
+  platform::MaterialPtr m_StoneMaterialBody;
+  platform::MaterialPtr m_StoneMaterialFace;
   platform::Camera* m_WorldCamera = nullptr;
   CameraAnimation* m_WorldCameraAnimation = nullptr;
   platform::GameObject* m_PreacherCameraObject = nullptr;

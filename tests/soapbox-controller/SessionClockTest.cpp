@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Panel.h"
+#include "platform/world/Renderer.h"
 
 #include <set>
 
@@ -120,6 +121,11 @@ TEST_F(SessionClockTest, OneMoreMayComeWhenAllPresentHaveTurnedToStone) {
   Stand(first, 5.0f);
   first.TryApplyStrategy(Line(-50));
   ASSERT_TRUE(first.IsState(SoapBoxCustomerState::EndInActive));
+  // The stone look is the scene's stone material.
+  auto* body = first.GetGameObject().GetComponentInChildren<platform::Renderer>();
+  ASSERT_NE(body, nullptr);
+  ASSERT_FALSE(body->SharedMaterials().empty());
+  EXPECT_EQ(body->SharedMaterials()[0]->Name().rfind("Street/StoneBody", 0), 0u) << body->SharedMaterials()[0]->Name();
   m_Harness.StepSeconds(1.1f);
   EXPECT_EQ(Session().CalculateFreezeCustomer(), 1);
   EXPECT_EQ(Session().MaxCustomerNumNow(), 2);
