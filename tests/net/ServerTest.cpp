@@ -137,6 +137,8 @@ TEST_F(ServerTest, ServesBundleFilesAndNothingOutsideItsRoot) {
   const auto bundle = Fetch(server, "zantho/AssetBundles/Android/ab_strategylist");
   EXPECT_EQ(bundle->Status(), 200);
   EXPECT_EQ(bundle->Text(), bytes);
+  EXPECT_EQ(bundle->ExpectedBytes(), static_cast<std::int64_t>(bytes.size()));
+  EXPECT_EQ(bundle->ReceivedBytes(), static_cast<std::int64_t>(bytes.size()));
   EXPECT_EQ(Fetch(server, "zantho/AssetBundles/Android/deeper/ab_nested")->Text(), "nested");
   const auto empty = Fetch(server, "zantho/AssetBundles/Android/empty");
   EXPECT_EQ(empty->Status(), 200);
