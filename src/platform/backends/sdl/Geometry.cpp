@@ -1,5 +1,6 @@
 #include "platform/backends/sdl/Geometry.h"
 
+#include "platform/core/Input.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -12,6 +13,19 @@ SDL_Color ToSdlColor(const Color& color, float alpha) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(alpha)};
 }
+
+namespace {
+
+// A mirrored copy costs the software renderer a temporary surface: only mirror when asked.
+void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, int flip) {
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer, texture, &source, &target);
+  } else {
+    SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+}  // namespace
 
 glm::vec2 Geometry::Place(const glm::vec2& local) const {
   if (m_Transform == nullptr) return local;
@@ -36,8 +50,135 @@ void Geometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::ve
   Vertex(tl, uvTl);
 }
 
+bool Geometry::DrawAsRectangles(SDL_Renderer* renderer, SDL_Texture* texture) const {
+  if (!m_OnlyQuads || m_Vertices.size() % 6 != 0) return false;
+  constexpr float CONST_Level = 0.01f;
+  // AddQuad's order: bottom-left, bottom-right, top-right, bottom-left, top-right, top-left.
+  for (std::size_t i = 0; i < m_Vertices.size(); i += 6) {
+    const SDL_Vertex* q = &m_Vertices[i];
+    if (std::abs(q[0].position.x - q[5].position.x) > CONST_Level ||
+        std::abs(q[1].position.x - q[2].position.x) > CONST_Level ||
+        std::abs(q[0].position.y - q[1].position.y) > CONST_Level ||
+        std::abs(q[2].position.y - q[5].position.y) > CONST_Level)
+      return false;
+  }
+  int width = 1;
+  int height = 1;
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  for (std::size_t i = 0; i < m_Vertices.size(); i += 6) {
+    const SDL_Vertex* q = &m_Vertices[i];
+    // Corners a (q[5]) and b (q[1]) are opposite; the rectangle may be mirrored.
+    const SDL_FPoint a = q[5].position;
+    const SDL_FPoint b = q[1].position;
+    const SDL_FRect target{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (target.w <= 0.0f || target.h <= 0.0f) continue;
+    const SDL_Color& c = q[0].color;
+    if (texture == nullptr) {
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer, &target);
+      continue;
+    }
+    // The texture coordinates at the left-top and right-bottom of the target.
+    const bool mirrorX = b.x < a.x;
+    const bool mirrorY = b.y < a.y;
+    const float u0 = mirrorX ? q[1].tex_coord.x : q[5].tex_coord.x;
+    const float u1 = mirrorX ? q[5].tex_coord.x : q[1].tex_coord.x;
+    const float v0 = mirrorY ? q[1].tex_coord.y : q[5].tex_coord.y;
+    const float v1 = mirrorY ? q[5].tex_coord.y : q[1].tex_coord.y;
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (v1 < v0 ? SDL_FLIP_VERTICAL : 0);
+    const SDL_Rect source{static_cast<int>(std::lround(std::min(u0, u1) * w)),
+                          static_cast<int>(std::lround(std::min(v0, v1) * h)),
+                          std::max(1, static_cast<int>(std::lround(std::abs(u1 - u0) * w))),
+                          std::max(1, static_cast<int>(std::lround(std::abs(v1 - v0) * h)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    Blit(renderer, texture, source, target, flip);
+  }
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  return true;
+}
+
+bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2 (&corners)[4],
+                   const glm::vec2 (&uvs)[4], SDL_Color color) {
+  constexpr float CONST_Level = 0.5f;
+  constexpr int CONST_Bands = 64;
+  // Two opposite edges must be level: 0-1 and 2-3, or 1-2 and 3-0.
+  int first = -1;
+  for (int start : {0, 1}) {
+    const int a = start, b = start + 1, c = (start + 2) % 4, d = (start + 3) % 4;
+    if (std::abs(corners[a].y - corners[b].y) <= CONST_Level && std::abs(corners[c].y - corners[d].y) <= CONST_Level &&
+        std::abs(corners[a].y - corners[c].y) > 1.0f)
+      first = start;
+  }
+  if (first < 0) return false;
+  // The level edges as (left, right) pairs with their texture coordinates, top one first.
+  struct End {
+    glm::vec2 point;
+    glm::vec2 uv;
+  };
+  auto edge = [&](int i, int j) {
+    return corners[i].x <= corners[j].x ? std::pair<End, End>{{corners[i], uvs[i]}, {corners[j], uvs[j]}}
+                                        : std::pair<End, End>{{corners[j], uvs[j]}, {corners[i], uvs[i]}};
+  };
+  auto top = edge(first, first + 1);
+  auto bottom = edge((first + 2) % 4, (first + 3) % 4);
+  if (top.first.point.y > bottom.first.point.y) std::swap(top, bottom);
+
+  int width = 1;
+  int height = 1;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  const float w = static_cast<float>(width);
+  const float h = static_cast<float>(height);
+  const float surfaceWidth = static_cast<float>(Screen::Width());
+  for (int band = 0; band < CONST_Bands; ++band) {
+    const float f0 = static_cast<float>(band) / CONST_Bands;
+    const float f1 = static_cast<float>(band + 1) / CONST_Bands;
+    const float fm = (f0 + f1) * 0.5f;
+    auto along = [](const End& from, const End& to, float f) {
+      return End{from.point + (to.point - from.point) * f, from.uv + (to.uv - from.uv) * f};
+    };
+    const End left0 = along(top.first, bottom.first, f0), left1 = along(top.first, bottom.first, f1);
+    const End right0 = along(top.second, bottom.second, f0);
+    const End leftMid = along(top.first, bottom.first, fm), rightMid = along(top.second, bottom.second, fm);
+    const float y0 = std::round(left0.point.y);
+    const float y1 = std::round(left1.point.y);
+    if (y1 <= y0 || rightMid.point.x <= leftMid.point.x) continue;
+    // The band's texture rectangle: from its top-left to its bottom-right texture point.
+    const glm::vec2 uvA = left0.uv;
+    const glm::vec2 uvB{right0.uv.x + (left1.uv.x - left0.uv.x), left1.uv.y + (right0.uv.y - left0.uv.y)};
+    // Cut the band to the surface first: near the camera scenery runs far off its sides.
+    const float left = leftMid.point.x;
+    const float right = rightMid.point.x;
+    const float visibleLeft = std::max(left, 0.0f);
+    const float visibleRight = std::min(right, surfaceWidth);
+    if (visibleRight <= visibleLeft) continue;
+    const float cut0 = (visibleLeft - left) / (right - left);
+    const float cut1 = (visibleRight - left) / (right - left);
+    const float ua = uvA.x + (uvB.x - uvA.x) * cut0;
+    const float ub = uvA.x + (uvB.x - uvA.x) * cut1;
+    const SDL_Rect source{static_cast<int>(std::min(ua, ub) * w), static_cast<int>(std::min(uvA.y, uvB.y) * h),
+                          std::max(1, static_cast<int>(std::abs(ub - ua) * w)),
+                          std::max(1, static_cast<int>(std::abs(uvB.y - uvA.y) * h))};
+    const SDL_FRect target{visibleLeft, y0, visibleRight - visibleLeft, y1 - y0};
+    // Not mirrored sideways (a camera looking back along z would ask for it): scenery
+    // pictures read the same either way, and a mirrored copy is slow in software.
+    Blit(renderer, texture, source, target, uvB.y < uvA.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
 void Geometry::AddFan(const std::vector<glm::vec2>& points, const glm::vec2& rectMin, const glm::vec2& rectMax) {
   if (points.size() < 3) return;
+  m_OnlyQuads = false;
   const glm::vec2 size = glm::max(rectMax - rectMin, glm::vec2(1e-6f));
   auto uvOf = [&](const glm::vec2& p) {
     const glm::vec2 f = (p - rectMin) / size;
@@ -62,10 +203,12 @@ void Geometry::AddEllipse(const glm::vec2& min, const glm::vec2& max, int segmen
 }
 
 void Geometry::AddTexturedTriangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3]) {
+  m_OnlyQuads = false;
   for (int i = 0; i < 3; ++i) Vertex(points[i], uvs[i]);
 }
 
 void Geometry::AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&colors)[3]) {
+  m_OnlyQuads = false;
   for (int i = 0; i < 3; ++i) {
     const glm::vec2 p = Place(points[i]);
     m_Vertices.push_back({{p.x, p.y}, colors[i], {0.0f, 0.0f}});
@@ -74,6 +217,7 @@ void Geometry::AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&color
 
 void Geometry::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
   if (m_Vertices.empty()) return;
+  if (DrawAsRectangles(renderer, texture)) return;
   SDL_RenderGeometry(renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
 }
 

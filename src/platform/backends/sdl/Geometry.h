@@ -35,8 +35,13 @@ class Geometry {
   // One triangle with its own vertex colours (meshes).
   void AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&colors)[3]);
 
+  // Rectangles that stay upright on the surface are blitted (much faster in the
+  // software renderer); anything else is drawn as triangles.
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
-  void Clear() { m_Vertices.clear(); }
+  void Clear() {
+    m_Vertices.clear();
+    m_OnlyQuads = true;
+  }
   bool Empty() const { return m_Vertices.empty(); }
   // The outline of a local rectangle, drawn as lines.
   void Outline(SDL_Renderer* renderer, const glm::vec2& min, const glm::vec2& max, SDL_Color color) const;
@@ -44,11 +49,19 @@ class Geometry {
  private:
   glm::vec2 Place(const glm::vec2& local) const;
   void Vertex(const glm::vec2& local, const glm::vec2& uv);
+  bool DrawAsRectangles(SDL_Renderer* renderer, SDL_Texture* texture) const;
 
   const Transform* m_Transform;
   SurfaceMapping m_Mapping;
   SDL_Color m_Color{255, 255, 255, 255};
   std::vector<SDL_Vertex> m_Vertices;
+  bool m_OnlyQuads = true;  // only AddQuad was used: six vertices per rectangle
 };
+
+// Draws a textured quad with two level edges (scenery seen by an upright camera) as
+// horizontal bands of blits. Corners in order around the quad, with their texture
+// coordinates; false when no two opposite edges are level.
+bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2 (&corners)[4],
+                   const glm::vec2 (&uvs)[4], SDL_Color color);
 
 }  // namespace platform

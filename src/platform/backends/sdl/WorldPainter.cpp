@@ -169,11 +169,14 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
     int normal;  // axis the face looks along
     float sign;
     int across;  // axis of the picture's u
-    int down;    // axis of the picture's v (world down on the sides)
+    int down;    // axis of the picture's v
+    float downSign;  // which way along it v grows: world down on the sides, +z on top and bottom
     float light;
   };
-  static constexpr Face CONST_Faces[] = {{1, 1.0f, 0, 2, 1.0f},   {1, -1.0f, 0, 2, 0.5f},  {2, -1.0f, 0, 1, 0.85f},
-                                         {2, 1.0f, 0, 1, 0.85f},  {0, -1.0f, 2, 1, 0.7f},  {0, 1.0f, 2, 1, 0.7f}};
+  static constexpr Face CONST_Faces[] = {{1, 1.0f, 0, 2, 1.0f, 1.0f},   {1, -1.0f, 0, 2, 1.0f, 0.5f},
+                                         {2, -1.0f, 0, 1, -1.0f, 0.85f}, {2, 1.0f, 0, 1, -1.0f, 0.85f},
+                                         {0, -1.0f, 2, 1, -1.0f, 0.7f},  {0, 1.0f, 2, 1, -1.0f, 0.7f}};
+  // (A street camera looks along -z from the +z side, so the top's near edge is its bottom.)
   Geometry geometry;
   for (const Face& face : CONST_Faces) {
     glm::vec3 normal(0.0f);
@@ -189,15 +192,19 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
     for (int k = 0; k < 4; ++k) {
       glm::vec3 local = centre;
       local[face.across] += signs[k][0] * half[face.across];
-      // v grows downwards: on the sides that is world down (-y), on the top towards the viewer (-z).
-      local[face.down] -= signs[k][1] * half[face.down];
+      local[face.down] += face.downSign * signs[k][1] * half[face.down];
       const glm::vec3 world = transform.TransformPoint(local);
       if (!camera.Orthographic() && camera.WorldToViewportPoint(world).z < CONST_NearestDepth) behind = true;
       corners[k] = mapping.ToSurface(world);
       uvs[k] = {(signs[k][0] + 1.0f) * 0.5f, (signs[k][1] + 1.0f) * 0.5f};
     }
     if (behind) continue;
-    geometry.SetColor(ToSdlColor({tint.r * face.light, tint.g * face.light, tint.b * face.light, 1.0f}, tint.a));
+    const SDL_Color shade = ToSdlColor({tint.r * face.light, tint.g * face.light, tint.b * face.light, 1.0f}, tint.a);
+    if (image != nullptr) {
+      const Image* tinted = m_Images.Tinted(picture, shade);
+      if (DrawLevelQuad(m_Renderer, tinted->texture, corners, uvs, {255, 255, 255, 255})) continue;
+    }
+    geometry.SetColor(shade);
     geometry.AddTexturedTriangle({corners[0], corners[1], corners[2]}, {uvs[0], uvs[1], uvs[2]});
     geometry.AddTexturedTriangle({corners[0], corners[2], corners[3]}, {uvs[0], uvs[2], uvs[3]});
   }
