@@ -4,6 +4,7 @@
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/bundles/BundleAssets.h"
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
@@ -71,7 +72,38 @@ void SoapBoxSceneManager::Methods(platform::MethodList& m) {
 
 void SoapBoxSceneManager::Start() {
   SceneStartStep();
+  if (TryHandOverToPlayback()) return;
   SetupSession();
+}
+
+bool SoapBoxSceneManager::TryHandOverToPlayback() {
+  std::string_view wanted;
+  if (ZanthoStaticData::s_IsSoapBoxReplayActive) {
+    ZanthoStaticData::s_IsSoapBoxReplayActive = false;
+    wanted = CONST_ReplayController;
+  } else if (ZanthoStaticData::s_IsSoapBoxVictoryActive) {
+    ZanthoStaticData::s_IsSoapBoxVictoryActive = false;
+    wanted = CONST_VictoryController;
+  } else {
+    return false;
+  }
+  std::unique_ptr<platform::Component> made = platform::ComponentRegistry::Create(wanted);
+  auto* playback = dynamic_cast<SoapBoxSceneManager*>(made.get());
+  if (playback == nullptr) {
+    // Without the playback the session runs as a normal one.
+    platform::Log::Error("SoapBoxSceneManager no playback controller " + std::string(wanted));
+    return false;
+  }
+  playback->SetAttribute(*this);
+  GetGameObject().AttachComponent(std::move(made), true);
+  platform::Component::Destroy(*this);
+  return true;
+}
+
+void SoapBoxSceneManager::SetAttribute(const SoapBoxSceneManager& replaced) {
+  m_UIRoot = replaced.m_UIRoot;
+  m_WorldRoot = replaced.m_WorldRoot;
+  m_MaxCustomerNumNow = replaced.m_MaxCustomerNumNow;
 }
 
 void SoapBoxSceneManager::Update() { FrameStep(); }

@@ -79,6 +79,13 @@ class SoapBoxSceneManager : public platform::Behaviour {
   virtual void FrameStep();
   virtual platform::Routine LateStart(float waitTime);
   virtual platform::Routine LateStart2();
+  // Takes over from the controller it replaces the members the scene supplies.
+  void SetAttribute(const SoapBoxSceneManager& replaced);
+  // The playback controllers that replace this one when the room asks for a replay or
+  // the last victory; registered component types (made by name, so the session does not
+  // depend on the playback code).
+  static constexpr std::string_view CONST_ReplayController = "SoapBoxSceneManager_Replay";
+  static constexpr std::string_view CONST_VictoryController = "SoapBoxSceneManager_Victory";
 
   void TryPause();
   void ActivePause(bool pause, bool showPanel);
@@ -269,6 +276,9 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void OnDestroy() override;
 
   // Set-up pieces (SoapBoxSceneManager.cpp).
+  // When the room asked for a playback: hands the scene to the playback controller and
+  // answers true.
+  bool TryHandOverToPlayback();
   void SetupStructure();
   void SetupStandingSpots();
   void ReadCustomerResponses();

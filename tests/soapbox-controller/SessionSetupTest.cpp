@@ -2,6 +2,7 @@
 
 #include "SessionFixture.h"
 
+#include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Localization.h"
 
@@ -89,6 +90,50 @@ TEST_F(SessionSetupTest, GermanGlassesTagEveryOptionWithItsKind) {
     const platform::GameObject& button = Session().ShownButtons()[i]->GetGameObject();
     EXPECT_EQ(button.Find("Label")->GetComponent<platform::Label>()->Text(), expected);
   }
+}
+
+}  // namespace
+}  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+// A playback controller as the room's replay would use: set up like a session, with a
+// picture of its own in place of the round.
+class RecordingPlayback : public SoapBoxSceneManager {
+ public:
+  inline static int s_Pictures = 0;
+  void FrameStep() override {}
+  platform::Routine LateStart2() override {
+    ++s_Pictures;
+    co_return;
+  }
+};
+
+TEST_F(SessionSetupTest, AReplayRequestHandsTheSceneToThePlaybackController) {
+  platform::ComponentRegistry::Register<RecordingPlayback>(SoapBoxSceneManager::CONST_ReplayController);
+  RecordingPlayback::s_Pictures = 0;
+  ZanthoStaticData::s_IsSoapBoxReplayActive = true;
+  Open();
+  m_Harness.StepSeconds(0.2f);
+  EXPECT_FALSE(ZanthoStaticData::s_IsSoapBoxReplayActive);
+  const auto controllers = m_Harness.Find("SceneController")->GetComponents<SoapBoxSceneManager>();
+  ASSERT_EQ(controllers.size(), 1u);
+  EXPECT_NE(dynamic_cast<RecordingPlayback*>(controllers[0]), nullptr);
+  EXPECT_EQ(RecordingPlayback::s_Pictures, 1);
+  // No clock and no arrivals in a picture.
+  m_Harness.StepSeconds(2.0f);
+  EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "70");
+  EXPECT_TRUE(controllers[0]->Customers().empty());
+}
+
+TEST_F(SessionSetupTest, AVictoryRequestWithoutItsPlaybackRunsANormalRound) {
+  ZanthoStaticData::s_IsSoapBoxVictoryActive = true;
+  Open();
+  EXPECT_FALSE(ZanthoStaticData::s_IsSoapBoxVictoryActive);
+  EXPECT_TRUE(m_Harness.Log().Contains("SoapBoxSceneManager no playback controller SoapBoxSceneManager_Victory"));
+  m_Harness.StepSeconds(1.1f);
+  EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "69");
 }
 
 }  // namespace
