@@ -8,8 +8,8 @@
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Localization.h"
 #include "progress/ZanthoPlayerData.h"
-#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"
@@ -55,7 +55,8 @@ int SoapBoxSceneManager::CalculateValidCustomer() const {
 }
 
 int SoapBoxSceneManager::CalculateFreezeCustomer() const {
-  return CountCustomers([](const SoapBoxCustomerAI& ai) { return ai.IsState(SoapBoxCustomerState::EndInActive); });
+  return CountCustomers(
+      [](const SoapBoxCustomerAI& ai) { return ai.IsState(SoapBoxCustomerState::EndInActive); });
 }
 
 int SoapBoxSceneManager::CalculatePatrollerCustomerNumber() const {
@@ -129,12 +130,13 @@ std::vector<int> SoapBoxSceneManager::BuildCandidateKindIndices() const {
         kinds[static_cast<size_t>(k)].PrefabName, SoapBoxCalculation::CheckSkillIs(ZanthoSkill::OldFirst),
         SoapBoxCalculation::CheckSkillIs(ZanthoSkill::Classmate),
         SoapBoxCalculation::CheckSkillIs(ZanthoSkill::CareerRelation),
-        SoapBoxCalculation::CheckSkillIs(ZanthoSkill::MensLove), SoapBoxCalculation::CheckSkillIs(ZanthoSkill::Gossip),
-        IsEquipped(equipped, ZanthoSkill::OldFirst), IsEquipped(equipped, ZanthoSkill::Classmate),
-        IsEquipped(equipped, ZanthoSkill::CareerRelation), IsEquipped(equipped, ZanthoSkill::MensLove),
-        IsEquipped(equipped, ZanthoSkill::Gossip));
+        SoapBoxCalculation::CheckSkillIs(ZanthoSkill::MensLove),
+        SoapBoxCalculation::CheckSkillIs(ZanthoSkill::Gossip), IsEquipped(equipped, ZanthoSkill::OldFirst),
+        IsEquipped(equipped, ZanthoSkill::Classmate), IsEquipped(equipped, ZanthoSkill::CareerRelation),
+        IsEquipped(equipped, ZanthoSkill::MensLove), IsEquipped(equipped, ZanthoSkill::Gossip));
     const auto shown = m_CustomerShownTimeMap.find(k);
-    const int weight = duplicate >= 1 ? duplicate : -(shown != m_CustomerShownTimeMap.end() ? shown->second : 0);
+    const int weight =
+        duplicate >= 1 ? duplicate : -(shown != m_CustomerShownTimeMap.end() ? shown->second : 0);
     for (int i = 0; i < most + weight; ++i) candidates.push_back(k);
   }
   if (candidates.empty()) {

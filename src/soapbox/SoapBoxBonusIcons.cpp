@@ -5,8 +5,8 @@
 #include "platform/widgets/Localization.h"
 #include "platform/world/AudioSource.h"
 #include "soapbox/SoapBoxInteractiveHelper.h"
-#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"
 
@@ -26,8 +26,9 @@ constexpr float CONST_AddTimeSec = 5.0f;
 
 SoapBoxInteractiveHelper* SoapBoxSceneManager::CreateAnInteractives(std::string_view iconName,
                                                                     SoapBoxCustomerAI& customer) {
-  auto group = std::find_if(m_Interactives.begin(), m_Interactives.end(),
-                            [&customer](const SoapBoxInteractiveManager& g) { return g.Customer.Get() == &customer; });
+  auto group =
+      std::find_if(m_Interactives.begin(), m_Interactives.end(),
+                   [&customer](const SoapBoxInteractiveManager& g) { return g.Customer.Get() == &customer; });
   if (group == m_Interactives.end()) {
     SoapBoxInteractiveManager made;
     made.Customer.Reset(&customer);
@@ -66,11 +67,13 @@ SoapBoxInteractiveHelper* SoapBoxSceneManager::CreateAnInteractives(std::string_
   made->SetActive(true);
 
   if (iconName == CONST_AddFollowers) {
-    helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddFollowers(icon); });
+    helper->onPress.Add(*this,
+                        [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddFollowers(icon); });
   } else if (iconName == CONST_AddMoney) {
     helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddMoney(icon); });
   } else if (iconName == CONST_TrafficTicket) {
-    helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveTrafficTicket(icon); });
+    helper->onPress.Add(*this,
+                        [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveTrafficTicket(icon); });
   } else if (iconName == CONST_AddTime) {
     helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddTime(icon); });
   }
@@ -111,9 +114,8 @@ void SoapBoxSceneManager::Handler_InteractiveAddTime(SoapBoxInteractiveHelper& i
 }
 
 void SoapBoxSceneManager::RemoveInteractivesFor(const SoapBoxCustomerAI& customer) {
-  const auto group = std::find_if(m_Interactives.begin(), m_Interactives.end(), [&customer](const auto& g) {
-    return g.Customer.Get() == &customer;
-  });
+  const auto group = std::find_if(m_Interactives.begin(), m_Interactives.end(),
+                                  [&customer](const auto& g) { return g.Customer.Get() == &customer; });
   if (group == m_Interactives.end()) return;
   for (const auto& icon : group->m_List) {
     if (icon) platform::GameObject::Destroy(icon->GetGameObject());

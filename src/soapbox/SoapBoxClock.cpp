@@ -64,8 +64,8 @@ void SoapBoxSceneManager::UpdateTimeDisplay() {
 void SoapBoxSceneManager::ShowCountDownEffect(std::string_view shownText) {
   if (m_CountDownLabel == nullptr || m_CountDownLabel->Text() == shownText) return;
   m_CountDownLabel->SetText(std::string(shownText));
-  for (platform::Tween* tween : {static_cast<platform::Tween*>(m_CountDownScale),
-                                 static_cast<platform::Tween*>(m_CountDownAlpha)}) {
+  for (platform::Tween* tween :
+       {static_cast<platform::Tween*>(m_CountDownScale), static_cast<platform::Tween*>(m_CountDownAlpha)}) {
     if (tween == nullptr) continue;
     tween->ResetToBeginning();
     tween->PlayForward();
@@ -74,8 +74,8 @@ void SoapBoxSceneManager::ShowCountDownEffect(std::string_view shownText) {
 
 int SoapBoxSceneManager::CalculateMaxCustomerNumNow() {
   if (m_AddInPlayerData < 0) m_AddInPlayerData = ZanthoStaticData::FetchInitialMaxCustomerNum();
-  const int byTime =
-      static_cast<int>(std::floor(std::max(0.0f, m_ElapsedSec))) / ZanthoConstant::CONST_SoapBoxAddCustomerSec;
+  const int byTime = static_cast<int>(std::floor(std::max(0.0f, m_ElapsedSec))) /
+                     ZanthoConstant::CONST_SoapBoxAddCustomerSec;
   return std::min(m_CustomerUpperLimit, byTime + m_AddInPlayerData + m_AddForFreeze);
 }
 

@@ -35,7 +35,8 @@ constexpr int CONST_MostShownSeconds = 99;
 // "{0:00}" without allocating: the duel clock is redrawn every frame.
 void SetTwoDigits(platform::Label* label, int value) {
   if (label == nullptr) return;
-  const char text[3] = {static_cast<char>('0' + (value / 10) % 10), static_cast<char>('0' + value % 10), '\0'};
+  const char text[3] = {static_cast<char>('0' + (value / 10) % 10), static_cast<char>('0' + value % 10),
+                        '\0'};
   if (label->Text() != text) label->SetText(text);
 }
 
@@ -54,9 +55,10 @@ void SoapBoxSceneManager::Handler_CustomerOnFire(SoapBoxCustomerAI& customer) {
   if (m_IsNormalTimerStop) return;
 
   const bool isPolice = customer.m_Data.PrefabName == CustomerKind::PoliceMen;
-  const bool mayDuel = ZanthoStaticData::s_DemoModeIsActive || !m_HasGotFollower ||
-                       (customer.m_RecognitionDecreaseTimes <= ZanthoConstant::CONST_EnterDuelMaxmumFailTimes &&
-                        !isPolice && !IsDuelOfferShowing());
+  const bool mayDuel =
+      ZanthoStaticData::s_DemoModeIsActive || !m_HasGotFollower ||
+      (customer.m_RecognitionDecreaseTimes <= ZanthoConstant::CONST_EnterDuelMaxmumFailTimes && !isPolice &&
+       !IsDuelOfferShowing());
   if (!mayDuel) {
     if (isPolice) return;
     if (platform::Random::Range(0, 100) <= ZanthoConstant::CONST_ShowInteractiveRate) return;
@@ -77,7 +79,8 @@ void SoapBoxSceneManager::Handler_CustomerOnFire(SoapBoxCustomerAI& customer) {
 void SoapBoxSceneManager::CheckDuelOfferExpiry() {
   if (!IsDuelOfferShowing()) return;
   const SoapBoxCustomerAI* candidate = m_EnterDuelCandidate.Get();
-  if (candidate != nullptr && candidate->IsStanby() && !m_EnterDuleShowTimer.IsReady(platform::GameClock::Time()))
+  if (candidate != nullptr && candidate->IsStanby() &&
+      !m_EnterDuleShowTimer.IsReady(platform::GameClock::Time()))
     return;
   m_EnterDuelObj->SetActive(false);
   m_EnterDuleShowTimer.Active(false);
@@ -143,9 +146,10 @@ void SoapBoxSceneManager::ApplyActionOnDuelCustomer(const TalkStrategy& line) {
 
 bool SoapBoxSceneManager::IsDuelWon() const {
   const int answers = m_DuelModeSuccessTimes + m_DuelModeFailTimes;
-  const bool clearWin = answers >= ZanthoConstant::CONST_DuelSuccessFailLowerBound &&
-                        static_cast<float>(m_DuelModeFailTimes) * ZanthoConstant::CONST_DuelSuccessFailRatio <=
-                            static_cast<float>(m_DuelModeSuccessTimes);
+  const bool clearWin =
+      answers >= ZanthoConstant::CONST_DuelSuccessFailLowerBound &&
+      static_cast<float>(m_DuelModeFailTimes) * ZanthoConstant::CONST_DuelSuccessFailRatio <=
+          static_cast<float>(m_DuelModeSuccessTimes);
   return clearWin && (!ZanthoStaticData::PlayerData().IsExpert || !m_IsDuelConnectionFail);
 }
 
@@ -172,7 +176,8 @@ void SoapBoxSceneManager::CheckDuelClock() {
     won = true;
     m_HasGotFollower = true;
     LoadingSetting::SetStoryIndex(CONST_FirstFollowerStoryIndex);
-    platform::KeyValueStore::Current().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, CONST_FirstBattleWon);
+    platform::KeyValueStore::Current().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle,
+                                              CONST_FirstBattleWon);
   }
   if (partner != nullptr) {
     partner->m_IsFollower = won;

@@ -47,7 +47,8 @@ void SoapBoxSceneManager::ShowEmojiForCustomers(const TalkStrategy& line) {
     platform::Sprite* emoji = m_EmojiList[shown++];
     emoji->SetSpriteName(EmojiFor(buff));
     platform::GameObject* head = ai->HeadObject();
-    const glm::vec3 anchor = head != nullptr ? head->GetTransform().Position() : ai->GetTransform().Position();
+    const glm::vec3 anchor =
+        head != nullptr ? head->GetTransform().Position() : ai->GetTransform().Position();
     CoordinateTools::Update2DFrom3DWorldPos(m_WorldCamera, m_UICamera, anchor, &emoji->GetGameObject());
     emoji->GetGameObject().SetActive(true);
   }

@@ -15,7 +15,9 @@ void SoapBoxInteractiveHelper::Fields(platform::FieldVisitor& v) {
   v("m_Button", m_Button);
 }
 
-void SoapBoxInteractiveHelper::Methods(platform::MethodList& m) { m("Press", [this] { Press(); }); }
+void SoapBoxInteractiveHelper::Methods(platform::MethodList& m) {
+  m("Press", [this] { Press(); });
+}
 
 void SoapBoxInteractiveHelper::OnCreate() {
   platform::GameObject& self = GetGameObject();

@@ -11,8 +11,8 @@
 #include "platform/world/AudioSource.h"
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/ReplacePlaceholder.h"
-#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 
@@ -100,8 +100,8 @@ void SoapBoxSceneManager::Handler_CustomerCollected(const glm::vec3& position, i
   StartRoutine(StartWaitCoinLanded(platform::Weak<platform::GameObject>(coin), cash, isFollower));
 }
 
-platform::Routine SoapBoxSceneManager::StartWaitCoinLanded(platform::Weak<platform::GameObject> coin, int cash,
-                                                            bool isFollower) {
+platform::Routine SoapBoxSceneManager::StartWaitCoinLanded(platform::Weak<platform::GameObject> coin,
+                                                           int cash, bool isFollower) {
   while (coin.Get() != nullptr && !coin->IsPendingDestroy()) co_await platform::WaitFrames(1);
   m_FlyingCash -= cash;
   // The end of the session already counted the coins still in the air.

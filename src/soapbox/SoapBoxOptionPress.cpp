@@ -96,7 +96,8 @@ void SoapBoxSceneManager::TryCancelCurrentPlayerPlayerOption() {
 
 platform::Routine SoapBoxSceneManager::StartSelectedButtonAnimation(bool agree) {
   platform::Button* selected = m_SelectedButton;
-  platform::GameObject* gridObject = m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
+  platform::GameObject* gridObject =
+      m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
   selected->GetGameObject().SetParent(m_PlayerOptionBankParent, true);
   if (gridObject != nullptr) gridObject->SetActive(false);
   if (!IsInDuelMode()) ShowSkillButton(false);
@@ -131,8 +132,8 @@ void SoapBoxSceneManager::ManipulateStrategyInShownMap(const TalkStrategy& line)
   int favourite = -1;
   float best = 0.0f;
   for (int k = 0; k < kindCount; ++k) {
-    const float buff = SoapBoxCalculation::CalculateRecognitionBuff((*m_CustomerTemplateData)[static_cast<size_t>(k)],
-                                                                    line, false, false);
+    const float buff = SoapBoxCalculation::CalculateRecognitionBuff(
+        (*m_CustomerTemplateData)[static_cast<size_t>(k)], line, false, false);
     if (buff > best) {
       best = buff;
       favourite = k;

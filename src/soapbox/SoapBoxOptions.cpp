@@ -13,8 +13,8 @@
 #include "platform/widgets/Localization.h"
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/PlayerOptionOnPress.h"
-#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSceneManager.h"
+#include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 
@@ -46,8 +46,8 @@ SoapBoxCustomerAI* SoapBoxSceneManager::RetrieveMostActiveCustomer() const {
 
 int SoapBoxSceneManager::SearchForAStrtegy(bool findAbove, const SoapBoxCustomerData& reference,
                                            const std::vector<int>& shownIndices) const {
-  return SoapBoxCalculation::SearchForAStrategy(findAbove, reference, shownIndices, m_TalkStrategPoolForThisLevel,
-                                                m_TalkStrategyBank);
+  return SoapBoxCalculation::SearchForAStrategy(findAbove, reference, shownIndices,
+                                                m_TalkStrategPoolForThisLevel, m_TalkStrategyBank);
 }
 
 void SoapBoxSceneManager::ShuffleList(std::vector<int>& list) {
@@ -100,8 +100,10 @@ void SoapBoxSceneManager::ClearButtons() {
   m_Buttons.clear();
 }
 
-platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const TalkStrategy& line, bool placeFirst) {
-  platform::GameObject* gridObject = m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
+platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const TalkStrategy& line,
+                                                        bool placeFirst) {
+  platform::GameObject* gridObject =
+      m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
   const int id = m_ButtonIDIter;
   m_IndexMap[id] = bankIndex;
 
@@ -141,8 +143,9 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
     platform::Log::Error("InitializeButton() null == buttonText");
   } else {
     std::string content = platform::Localization::Get(line.m_ContentKey);
-    const bool showKind = ZanthoStaticData::PlayerData().EquippedSkillKey == EnumToString(ZanthoSkill::GermanGlasses) ||
-                          ZanthoStaticData::GetIsWatchedAdvertisementThisTime();
+    const bool showKind =
+        ZanthoStaticData::PlayerData().EquippedSkillKey == EnumToString(ZanthoSkill::GermanGlasses) ||
+        ZanthoStaticData::GetIsWatchedAdvertisementThisTime();
     if (showKind && line.m_Type != SoapBoxStrategy::Undefined) {
       content += '[';
       content += platform::Localization::Get(std::string(CONST_StrategyTypeKey) + EnumToString(line.m_Type));
@@ -160,7 +163,8 @@ platform::Button* SoapBoxSceneManager::InitializeButton_Simple(std::string_view 
     platform::Log::Error("InitializeButton_Simple() null == buttonObj");
     return nullptr;
   }
-  platform::GameObject* gridObject = m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
+  platform::GameObject* gridObject =
+      m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
   platform::GameObject& buttonObj = platform::GameObject::Instantiate(*m_PlayerButtonSample, gridObject);
   buttonObj.SetActive(true);
   auto* button = buttonObj.GetComponent<platform::Button>();

@@ -1,6 +1,7 @@
 #include "soapbox/SoapBoxSceneManager.h"
 
 #include "bundles/ABFetcherLoaderBase.h"
+
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/bundles/BundleAssets.h"
@@ -127,8 +128,8 @@ void SoapBoxSceneManager::SetupSession() {
   const float now = platform::GameClock::Time();
   ZanthoPlayerData& player = ZanthoStaticData::PlayerData();
 
-  m_SecForThisRound =
-      ZanthoConstant::CONST_SoapBoxBasicRoundSec + static_cast<float>(ZanthoStaticData::s_SoapBoxSceneExtraSec);
+  m_SecForThisRound = ZanthoConstant::CONST_SoapBoxBasicRoundSec +
+                      static_cast<float>(ZanthoStaticData::s_SoapBoxSceneExtraSec);
   m_MaxButtonNumber = player.IsThinker ? 1 : (player.IsExpert ? 3 : 2);
   CheckElapsedTimeScale(player.IsThinker);
 
@@ -242,7 +243,8 @@ void SoapBoxSceneManager::SetupStructure() {
   m_PreacherCameraObject = SceneFind::ObjectFind(world, paths::PreacherCamera);
   m_UICamera = ui != nullptr ? ui->GetComponent<platform::Camera>() : nullptr;
   m_Preacher = SceneFind::ObjectFind(world, paths::Preacher);
-  m_PreacherAnimator = m_Preacher != nullptr ? m_Preacher->GetComponentInChildren<platform::Animator>(true) : nullptr;
+  m_PreacherAnimator =
+      m_Preacher != nullptr ? m_Preacher->GetComponentInChildren<platform::Animator>(true) : nullptr;
   if (m_Preacher != nullptr) m_MainCharacterLayer = m_Preacher->Layer();
   m_CustomerPositionParent = SceneFind::ObjectFind(world, paths::StandingSpots);
   m_PatrollPoints.clear();
@@ -276,8 +278,8 @@ void SoapBoxSceneManager::SetupStructure() {
   m_PlayerOptionSlideIn =
       SceneFind::ComponentFind<platform::TweenPosition>(m_PlayerOptionBankParent, paths::OptionScrollView);
   m_SingleAnswerPanel = SceneFind::ObjectFind(m_PlayerOptionBankParent, paths::SingleAnswerPanel);
-  m_SingleAnswerSlider =
-      SceneFind::ComponentFind<SoapBoxSingleAnswerSlider>(m_PlayerOptionBankParent, paths::SingleAnswerSlider);
+  m_SingleAnswerSlider = SceneFind::ComponentFind<SoapBoxSingleAnswerSlider>(m_PlayerOptionBankParent,
+                                                                             paths::SingleAnswerSlider);
   m_EmojiList.clear();
   for (int i = 0; i < CONST_EmojiCount; ++i) {
     const std::string path = std::string(paths::EmojiPrefix) + std::to_string(i);
@@ -338,8 +340,8 @@ void SoapBoxSceneManager::ReadCustomerResponses() {
     if (preloaded != ZanthoStaticData::s_PreloadedCustomerResponses.end()) {
       SpreadSheetLoader::ParseSpreadSheet(preloaded->second, rows, false, header);
     } else {
-      SpreadSheetResourceLoader::ResourceLoadSpreadSheet(std::string(CONST_ResponseDirectory) + kind.PrefabName,
-                                                         rows, false, header);
+      SpreadSheetResourceLoader::ResourceLoadSpreadSheet(
+          std::string(CONST_ResponseDirectory) + kind.PrefabName, rows, false, header);
     }
     if (rows.empty()) {
       platform::Log::Error("TryReadCustomerResponseResourceLoad() load fail");
@@ -355,10 +357,11 @@ void SoapBoxSceneManager::SetupCalanderActivity() {
   if (show) {
     platform::GameObject* ui = m_UIRoot.Get();
     if (auto* title = SceneFind::ComponentFind<platform::Label>(ui, paths::ActivityTitle))
-      title->SetText(platform::Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) + m_ActivityToday));
+      title->SetText(platform::Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) +
+                                                 m_ActivityToday));
     if (auto* description = SceneFind::ComponentFind<platform::Label>(ui, paths::ActivityDescription))
-      description->SetText(
-          platform::Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderDescriptionKey) + m_ActivityToday));
+      description->SetText(platform::Localization::Get(
+          std::string(ZanthoConstant::LOCALIZEKEY_CalanderDescriptionKey) + m_ActivityToday));
   }
   for (platform::GameObject* widget : {m_CalanderNormalWidget, m_CalanderVictoryWidget}) {
     if (widget == nullptr) continue;
@@ -393,7 +396,8 @@ void SoapBoxSceneManager::SetupIntroductionCounter() {
   } else if (m_TutorialCustomerIndex >= 0 && m_TutorialCustomerIndex < CONST_IntroductionLastSession) {
     store.SetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, m_TutorialCustomerIndex + 1);
   }
-  m_HasGotFollower = store.GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0) != CONST_FirstBattlePending;
+  m_HasGotFollower =
+      store.GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0) != CONST_FirstBattlePending;
 }
 
 void SoapBoxSceneManager::TryShowInstructionPanel() {

@@ -58,9 +58,11 @@ inline constexpr std::string_view IntroductionPanel = "IntroductionPanel";
 inline constexpr std::string_view ActivityPanel = "ActivityPanel";
 inline constexpr std::string_view ActivityDescriptionMenu = "ActivityPanel/ActivityDescriptionMenu";
 inline constexpr std::string_view ActivityTitle = "ActivityPanel/ActivityDescriptionMenu/ActivityTitle";
-inline constexpr std::string_view ActivityDescription = "ActivityPanel/ActivityDescriptionMenu/ActivityDescription";
+inline constexpr std::string_view ActivityDescription =
+    "ActivityPanel/ActivityDescriptionMenu/ActivityDescription";
 inline constexpr std::string_view CalanderNormalWidget = "Header/CalanderActivityNormalUI";
-inline constexpr std::string_view CalanderVictoryWidget = "VictoryPanel/DataBackground/CalanderActivityVictoryPanel";
+inline constexpr std::string_view CalanderVictoryWidget =
+    "VictoryPanel/DataBackground/CalanderActivityVictoryPanel";
 inline constexpr std::string_view PreacherRing = "PreacherRing";
 
 // Templates.

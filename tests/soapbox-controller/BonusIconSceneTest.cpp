@@ -37,7 +37,8 @@ TEST_F(BonusIconSceneTest, AddMoneyDoublesWhatTheListenerWillPay) {
   EXPECT_EQ(customer.m_Data.Cash, 2 * cash);
   EXPECT_TRUE(m_Harness.Log().Contains("Handler_InteractiveAddMoney"));
   Session().CollectCustomer(customer, true);
-  EXPECT_TRUE(StepUntil([&] { return Session().MoneyNumber() == 2 * cash; }, 6.0f)) << Session().MoneyNumber();
+  EXPECT_TRUE(StepUntil([&] { return Session().MoneyNumber() == 2 * cash; }, 6.0f))
+      << Session().MoneyNumber();
 }
 
 TEST_F(BonusIconSceneTest, AddFollowersWinsAFollowerWithoutADuel) {

@@ -32,7 +32,9 @@ class DuelSceneTest : public SessionFixture {
     for (int i = 0; i < successes; ++i) Session().ApplyActionOnDuelCustomer(Line(15));
     for (int i = 0; i < failures; ++i) Session().ApplyActionOnDuelCustomer(Line(-3));
   }
-  void WaitForDuelEnd() { ASSERT_TRUE(StepUntil([&] { return !Session().IsInDuelMode(); }, 20.0f)); }
+  void WaitForDuelEnd() {
+    ASSERT_TRUE(StepUntil([&] { return !Session().IsInDuelMode(); }, 20.0f));
+  }
 };
 
 TEST_F(DuelSceneTest, ALineSaidToThreeListenersOnFireCollectsThemWithRisingCombos) {
@@ -45,7 +47,8 @@ TEST_F(DuelSceneTest, ALineSaidToThreeListenersOnFireCollectsThemWithRisingCombo
     Stand(*present[i], 75.0f);
     expected += present[i]->m_Data.Cash * static_cast<int>(i + 1);
   }
-  ASSERT_TRUE(StepUntil([&] { return !Session().ShownButtons().empty() && !Session().IsButtonAnimating(); }, 6.0f));
+  ASSERT_TRUE(
+      StepUntil([&] { return !Session().ShownButtons().empty() && !Session().IsButtonAnimating(); }, 6.0f));
   const int moneyBefore = Session().MoneyNumber();
   PressOption();
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(present[i]->m_Combo, static_cast<int>(i + 1));
@@ -105,7 +108,8 @@ TEST_P(DuelOutcomeTest, OnlyAClearWinMakesAFollower) {
   EXPECT_EQ(Session().DuelModeSuccessTimes(), c.successes);
   EXPECT_EQ(Session().DuelModeFailTimes(), c.failures);
   WaitForDuelEnd();
-  EXPECT_EQ(Session().CustomerFollowerList(), c.won ? std::vector<std::string>{kind} : std::vector<std::string>{});
+  EXPECT_EQ(Session().CustomerFollowerList(),
+            c.won ? std::vector<std::string>{kind} : std::vector<std::string>{});
   EXPECT_EQ(Session().FollowerIncreased(), c.won);
   // Won or lost, the partner pays its cash and what its good answers added.
   EXPECT_TRUE(StepUntil([&] { return Session().MoneyNumber() > 0; }, 6.0f));
@@ -114,7 +118,8 @@ TEST_P(DuelOutcomeTest, OnlyAClearWinMakesAFollower) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, DuelOutcomeTest,
                          ::testing::Values(DuelCase{3, 1, true}, DuelCase{2, 0, false}, DuelCase{6, 2, true},
-                                           DuelCase{3, 0, true}, DuelCase{5, 2, false}, DuelCase{0, 0, false}));
+                                           DuelCase{3, 0, true}, DuelCase{5, 2, false},
+                                           DuelCase{0, 0, false}));
 
 TEST_F(DuelSceneTest, ThePauseBetweenAnswersIsWatchedAndCostsAnExpertTheDuel) {
   for (bool expert : {false, true}) {
@@ -126,7 +131,8 @@ TEST_F(DuelSceneTest, ThePauseBetweenAnswersIsWatchedAndCostsAnExpertTheDuel) {
     PressOption();
     m_Harness.StepSeconds(3.0f);
     EXPECT_FALSE(Session().IsDuelConnectionFail());
-    EXPECT_TRUE(m_Harness.Log().Lines().empty() || !m_Harness.Log().Contains("m_IsDuelConnectionFail = true"));
+    EXPECT_TRUE(m_Harness.Log().Lines().empty() ||
+                !m_Harness.Log().Contains("m_IsDuelConnectionFail = true"));
     m_Harness.StepSeconds(2.5f);
     EXPECT_TRUE(Session().IsDuelConnectionFail());
     EXPECT_TRUE(m_Harness.Log().Contains("m_IsDuelConnectionFail = true"));

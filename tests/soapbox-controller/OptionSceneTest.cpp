@@ -32,7 +32,8 @@ class OptionSceneTest : public SessionFixture {
   int ShownEmojis() {
     int shown = 0;
     for (int i = 0; i < 6; ++i) {
-      shown += m_Harness.Find("UIRoot/PlayerOptionBankParent/EmojiOnCustomer" + std::to_string(i))->ActiveSelf();
+      shown +=
+          m_Harness.Find("UIRoot/PlayerOptionBankParent/EmojiOnCustomer" + std::to_string(i))->ActiveSelf();
     }
     return shown;
   }
@@ -49,7 +50,8 @@ TEST_F(OptionSceneTest, EveryRowHoldsExactlyOneLineTheReferenceListenerLikes) {
     ASSERT_NE(reference, nullptr);
     const int liked = static_cast<int>(std::count_if(shown.begin(), shown.end(), [&](int index) {
       return SoapBoxCalculation::CalculateRecognitionBuff(
-                 reference->m_Data, Session().TalkStrategyBank()[static_cast<size_t>(index)], false, false) > 0.0f;
+                 reference->m_Data, Session().TalkStrategyBank()[static_cast<size_t>(index)], false, false) >
+             0.0f;
     }));
     EXPECT_EQ(liked, 1);
     const std::vector<int> before = shown;
@@ -160,9 +162,10 @@ TEST_F(OptionSceneTest, HoldingAnOptionShowsEmojisOverTheStandingListenersForASe
   for (size_t i = 0; i < 5; ++i) {
     const float buff = SoapBoxCalculation::CalculateRecognitionBuff(present[i]->m_Data, held, false, true);
     const char* expected = buff > 0 ? "emoji_Happy" : (buff < 0 ? "emoji_Sad" : "emoji_Normal");
-    EXPECT_EQ(m_Harness.Get<platform::Sprite>("UIRoot/PlayerOptionBankParent/EmojiOnCustomer" + std::to_string(i))
-                  ->SpriteName(),
-              expected);
+    EXPECT_EQ(
+        m_Harness.Get<platform::Sprite>("UIRoot/PlayerOptionBankParent/EmojiOnCustomer" + std::to_string(i))
+            ->SpriteName(),
+        expected);
   }
   m_Harness.StepSeconds(1.1f);
   EXPECT_EQ(ShownEmojis(), 0);

@@ -125,7 +125,8 @@ TEST_F(SessionClockTest, OneMoreMayComeWhenAllPresentHaveTurnedToStone) {
   auto* body = first.GetGameObject().GetComponentInChildren<platform::Renderer>();
   ASSERT_NE(body, nullptr);
   ASSERT_FALSE(body->SharedMaterials().empty());
-  EXPECT_EQ(body->SharedMaterials()[0]->Name().rfind("Street/StoneBody", 0), 0u) << body->SharedMaterials()[0]->Name();
+  EXPECT_EQ(body->SharedMaterials()[0]->Name().rfind("Street/StoneBody", 0), 0u)
+      << body->SharedMaterials()[0]->Name();
   m_Harness.StepSeconds(1.1f);
   EXPECT_EQ(Session().CalculateFreezeCustomer(), 1);
   EXPECT_EQ(Session().MaxCustomerNumNow(), 2);

@@ -16,7 +16,6 @@
 #include "startup/LoadingSetting.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -75,7 +75,8 @@ TEST_F(SessionSetupTest, TodaysActivityIsShownAndBringsItsKindsOnly) {
 TEST_F(SessionSetupTest, WithoutAnActivityTheCalendarWidgetsAreHidden) {
   Open();
   EXPECT_FALSE(m_Harness.Find("UIRoot/Header/CalanderActivityNormalUI")->ActiveSelf());
-  EXPECT_FALSE(m_Harness.Find("UIRoot/VictoryPanel/DataBackground/CalanderActivityVictoryPanel")->ActiveSelf());
+  EXPECT_FALSE(
+      m_Harness.Find("UIRoot/VictoryPanel/DataBackground/CalanderActivityVictoryPanel")->ActiveSelf());
 }
 
 TEST_F(SessionSetupTest, GermanGlassesTagEveryOptionWithItsKind) {
@@ -83,7 +84,8 @@ TEST_F(SessionSetupTest, GermanGlassesTagEveryOptionWithItsKind) {
   Open();
   ASSERT_TRUE(StepUntil([&] { return Session().ShownButtons().size() == 2; }, 1.0f));
   for (size_t i = 0; i < 2; ++i) {
-    const TalkStrategy& line = Session().TalkStrategyBank()[static_cast<size_t>(Session().CurrentShownIndice()[i])];
+    const TalkStrategy& line =
+        Session().TalkStrategyBank()[static_cast<size_t>(Session().CurrentShownIndice()[i])];
     std::string expected = platform::Localization::Get(line.m_ContentKey);
     if (line.m_Type != SoapBoxStrategy::Undefined)
       expected += "[" + platform::Localization::Get("StrategyType." + EnumToString(line.m_Type)) + "]";
@@ -131,7 +133,8 @@ TEST_F(SessionSetupTest, AVictoryRequestWithoutItsPlaybackRunsANormalRound) {
   ZanthoStaticData::s_IsSoapBoxVictoryActive = true;
   Open();
   EXPECT_FALSE(ZanthoStaticData::s_IsSoapBoxVictoryActive);
-  EXPECT_TRUE(m_Harness.Log().Contains("SoapBoxSceneManager no playback controller SoapBoxSceneManager_Victory"));
+  EXPECT_TRUE(
+      m_Harness.Log().Contains("SoapBoxSceneManager no playback controller SoapBoxSceneManager_Victory"));
   m_Harness.StepSeconds(1.1f);
   EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "69");
 }
