@@ -92,7 +92,10 @@ int main(int argc, char** argv) {
   app.add_option("--scene", options.scene, "Start at this scene instead of the entry scene");
   app.add_option("--data-dir", options.dataDir, "Folder of the saved data");
   app.add_option("--seed", options.seed, "Seed of the random generator");
-  app.add_flag("--offline", options.settings.offline, "Behave as if there were no internet connection");
+  // A flag only turns offline play on; left out, the settings file decides.
+  app.add_flag_callback(
+      "--offline", [&options] { options.settings.offline = true; },
+      "Behave as if there were no internet connection");
   app.add_option(
       "--server", options.settings.server,
       "Game-server base address (default: the local server on 127.0.0.1:3102, started beside the game)");
@@ -105,8 +108,10 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"info", "warning", "error"}, CLI::ignore_case));
   app.add_flag("--autoplay", options.autoplay,
                "Play the session (--scene SoapBox) with a simple player, print what it won and quit");
-  app.add_option("--screenshot", options.screenshot, "Write what is on screen after the last frame (--frames) as PNG");
-  app.add_option("--frame-times", options.frameTimes, "Write each frame's time to this file (tools/frame_times.py)");
+  app.add_option("--screenshot", options.screenshot,
+                 "Write what is on screen after the last frame (--frames) as PNG");
+  app.add_option("--frame-times", options.frameTimes,
+                 "Write each frame's time to this file (tools/frame_times.py)");
   CLI11_PARSE(app, argc, argv);
   return Run(options);
 }

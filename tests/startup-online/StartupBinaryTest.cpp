@@ -116,7 +116,7 @@ TEST_F(StartupBinaryTest, OfflineTheGameGoesFromDownloadToTitleWithoutAnyRequest
   EXPECT_EQ(result.output.find(m_Server.BaseUrl()), std::string::npos) << result.output;
 }
 
-TEST_F(StartupBinaryTest, SettingsFileNamesTheServerAndABadOneIsIgnored) {
+TEST_F(StartupBinaryTest, TheSettingsFileNamesTheServerOrPlaysOfflineAndABadOneIsIgnored) {
   ASSERT_TRUE(StartServer());
   std::filesystem::create_directories(m_Temp / "game");
   const std::string base = m_Server.BaseUrl();
@@ -138,6 +138,13 @@ TEST_F(StartupBinaryTest, SettingsFileNamesTheServerAndABadOneIsIgnored) {
       std::string::npos)
       << ignored.output;
   EXPECT_NE(LineAt(ignored.output, "[info] scene: Title"), std::string::npos) << ignored.output;
+
+  // Offline in the file: no server beside the game, no request, without any flag.
+  std::ofstream(m_Temp / "game" / "settings.json") << R"({"offline": true})";
+  const RunResult offline = Game({});
+  ExpectDownloadThenTitle(offline);
+  EXPECT_EQ(offline.output.find("LocalServer"), std::string::npos) << offline.output;
+  EXPECT_EQ(offline.output.find("CheckIsNetworkDebugLogError()"), std::string::npos) << offline.output;
 }
 
 // The id of the server the game said it started; 0 when it said none.
@@ -149,7 +156,7 @@ pid_t StartedServer(const std::string& output) {
 
 bool Alive(pid_t pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
-// Both runs use the default port, so they stay in one test and one after the other.
+// These runs use the default port, so they stay in one test and one after the other.
 TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   const RunResult result = Game({});
   EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -180,6 +187,18 @@ TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   ASSERT_TRUE(status.has_value()) << ReadText(log);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << ReadText(log);
   EXPECT_FALSE(Alive(played)) << ReadText(log);
+
+  // A server an earlier run left behind (its game killed) holds the port: the game cannot
+  // start its own, and plays against that one, whose certificate it made before.
+  LocalServer::Launch leftBehind = LocalServer::ForGame(m_Temp / "game");
+  leftBehind.binary = ZANTHO_SERVER_BINARY;
+  ASSERT_TRUE(m_Server.Start(leftBehind));
+  const RunResult beside = Game({});
+  ExpectDownloadThenTitle(beside);
+  EXPECT_NE(beside.output.find("[warning] LocalServer: no local server started"), std::string::npos)
+      << beside.output;
+  EXPECT_EQ(beside.output.find("[error]"), std::string::npos) << beside.output;
+  EXPECT_TRUE(m_Server.Running());
 }
 
 }  // namespace

@@ -52,11 +52,19 @@ LocalServer::Launch LocalServer::ForGame(const std::filesystem::path& gameDataDi
 
 void LocalServer::StartBesideGame(GameSettings& settings, const std::filesystem::path& gameDataDir) {
   if (settings.offline || settings.serverGiven) return;
-  if (!Start(ForGame(gameDataDir))) {
-    platform::Log::Warning("LocalServer: no local server; the game plays on its packaged content");
-    return;
+  const Launch launch = ForGame(gameDataDir);
+  const bool started = Start(launch);
+  if (!started) {
+    platform::Log::Warning("LocalServer: no local server started; the game plays on its packaged content");
   }
-  if (settings.caFile.empty()) settings.caFile = CertificateFile().string();
+  // A server left running by an earlier run of this data folder (its game killed) holds
+  // the port with this same certificate, so it is trusted as well; any other listener
+  // fails the certificate check.
+  const std::filesystem::path certificate = launch.dataDir / CONST_CertificateName;
+  std::error_code ignored;
+  if (settings.caFile.empty() && (started || std::filesystem::exists(certificate, ignored))) {
+    settings.caFile = certificate.string();
+  }
 }
 
 bool LocalServer::Start(const Launch& launch) {

@@ -45,9 +45,9 @@ class LocalServer {
   // folder inside the game's.
   static Launch ForGame(const std::filesystem::path& gameDataDir);
   // Starts the game's server unless the settings play offline or name a server of their
-  // own; a started server's certificate becomes the trusted one unless a CA file is
-  // set. A server that does not come up is logged: the game then plays on its shipped
-  // content.
+  // own; the server's certificate (in its data folder) becomes the trusted one unless a
+  // CA file is set. A server that does not come up is logged: the game then plays on its
+  // shipped content, or on a server an earlier run left behind with that certificate.
   void StartBesideGame(GameSettings& settings, const std::filesystem::path& gameDataDir);
 
   // Starts the server and waits (bounded by launch.readyWait) for its listening line
