@@ -196,3 +196,23 @@ TEST_F(DuelSceneTest, APauseInsideADuelHoldsTheDuelClockToo) {
 
 }  // namespace
 }  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+TEST_F(DuelSceneTest, APolicemanOnFireGetsNeitherAnOfferNorAnIcon) {
+  Open();
+  m_Harness.Step();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    SoapBoxCustomerAI& customer = *Present().at(0);
+    customer.m_Data.PrefabName = "PoliceMen";
+    Stand(customer, 60.0f);
+    customer.UpdateRecognition(75.0f);
+    EXPECT_FALSE(Session().IsDuelOfferShowing());
+    EXPECT_TRUE(Session().Interactives().empty());
+    customer.UpdateRecognition(60.0f);
+  }
+}
+
+}  // namespace
+}  // namespace zantho::test
