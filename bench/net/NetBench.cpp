@@ -25,7 +25,7 @@ class BenchServer {
     zantho::LocalServer::Launch launch;
     launch.binary = ZANTHO_SERVER_BINARY;
     launch.dataDir = m_Dir / "server";
-    launch.bundleRoot = m_Dir / "root";
+    launch.extraArguments = {"--root", (m_Dir / "root").string()};
     m_Ready = m_Server.Start(launch);
     platform::HttpClient::SetExtraCaFile(m_Server.CertificateFile());
   }

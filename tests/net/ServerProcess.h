@@ -30,18 +30,18 @@ class ServerProcess {
   const std::filesystem::path& DataDir() const { return m_DataDir; }
   std::filesystem::path CertificateFile() const { return m_DataDir / "server.crt"; }
   // What the server printed (the listening line and any error text).
-  const std::string& Output() const { return m_Output; }
+  std::string Output() const;
 
   // Sends `signal`, then gives the exit status (-1 when it had to be killed or never ran).
   int Stop(std::chrono::milliseconds wait = std::chrono::milliseconds(5000), int signal = SIGTERM);
 
  private:
+  std::filesystem::path OutputFile() const { return m_DataDir / "server-output.log"; }
+
   pid_t m_Pid = -1;
-  int m_OutputFd = -1;
   int m_Port = 0;
   bool m_OwnsDataDir = false;
   std::filesystem::path m_DataDir;
-  std::string m_Output;
 };
 
 // A fresh temporary folder.

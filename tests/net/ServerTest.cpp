@@ -3,12 +3,11 @@
 
 #include "ServerProcess.h"
 
+#include "app/launch/ChildProcess.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Resources.h"
 
-#include <array>
 #include <csignal>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,16 +34,23 @@ struct ProgramRun {
   std::string output;
 };
 
-ProgramRun RunServer(const std::string& arguments) {
-  // Bounded, so a server that starts where it should have refused fails the test instead of hanging it.
-  const std::string command = "timeout 20 " + std::string(ZANTHO_SERVER_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string output;
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+// Runs the server to its end; a server that starts where it should have refused is
+// killed after 20 s and fails the test instead of hanging it.
+ProgramRun RunServer(std::vector<std::string> arguments) {
+  const std::filesystem::path dir = nettest::MakeTempDir("zantho-net-run");
+  arguments.insert(arguments.begin(), ZANTHO_SERVER_BINARY);
+  std::string error;
+  const std::optional<pid_t> pid =
+      zantho::ChildProcess::Spawn(std::move(arguments), dir / "output.log", error);
+  if (!pid) return {-1, error};
+  std::optional<int> status = zantho::ChildProcess::WaitForEnd(*pid, std::chrono::seconds(20));
+  if (!status) {
+    ::kill(*pid, SIGKILL);
+    zantho::ChildProcess::WaitForEnd(*pid, std::chrono::seconds(5));
+  }
+  ProgramRun run{status && WIFEXITED(*status) ? WEXITSTATUS(*status) : -1, FileText(dir / "output.log")};
+  std::filesystem::remove_all(dir);
+  return run;
 }
 
 class ServerTest : public ::testing::Test {
@@ -170,25 +176,27 @@ TEST_F(ServerTest, SettingsComeFromFlagsOrTheSettingsFile) {
 }
 
 TEST_F(ServerTest, CommandLine) {
-  const ProgramRun help = RunServer("--help");
+  const ProgramRun help = RunServer({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   for (const char* flag : {"--port", "--data-dir", "--root", "--settings", "--misbehave", "--upload-limit"}) {
     EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
   }
   const std::filesystem::path dir = nettest::MakeTempDir("zantho-net-cli");
-  const std::string data = " --port 0 --data-dir " + dir.string();
-  EXPECT_NE(RunServer("--date 2026-02-30" + data).exitCode, 0);
-  EXPECT_NE(RunServer("--misbehave sometimes" + data).exitCode, 0);
-  EXPECT_NE(RunServer("--version-table " + (dir / "none.json").string() + data).exitCode, 0);
+  const std::vector<std::string> data{"--port", "0", "--data-dir", dir.string()};
+  const auto with = [&data](std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), data.begin(), data.end());
+    return arguments;
+  };
+  EXPECT_NE(RunServer(with({"--date", "2026-02-30"})).exitCode, 0);
+  EXPECT_NE(RunServer(with({"--misbehave", "sometimes"})).exitCode, 0);
+  EXPECT_NE(RunServer(with({"--version-table", (dir / "none.json").string()})).exitCode, 0);
 
   nettest::ServerProcess holder;
   ASSERT_TRUE(holder.Ready());
-  const ProgramRun busy =
-      RunServer("--port " + std::to_string(holder.Port()) + " --data-dir " + dir.string());
+  const std::string port = std::to_string(holder.Port());
+  const ProgramRun busy = RunServer({"--port", port, "--data-dir", dir.string()});
   EXPECT_EQ(busy.exitCode, 1);
-  EXPECT_NE(busy.output.find("cannot listen on 127.0.0.1 port " + std::to_string(holder.Port())),
-            std::string::npos)
-      << busy.output;
+  EXPECT_NE(busy.output.find("cannot listen on 127.0.0.1 port " + port), std::string::npos) << busy.output;
   std::filesystem::remove_all(dir);
 }
 
