@@ -97,8 +97,8 @@ class HttpClient {
   // Advances every request in flight without waiting; finished ones become done.
   // The frame loop calls it; tests and tools without a frame loop may call it directly.
   static void Poll();
-  // Waits up to `milliseconds` for network activity, then polls. For tools and tests
-  // that have no frame to keep; the game never calls it.
+  // Waits up to `milliseconds` for network activity (at once when none is in flight),
+  // then polls. For tools, tests and headless runs that have no frame to keep.
   static void WaitForActivity(int milliseconds);
   static int InFlightCount();
 
