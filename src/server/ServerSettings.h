@@ -42,7 +42,9 @@ struct ServerSettings {
   ServerMisbehaviour m_Misbehaviour = ServerMisbehaviour::None;
 };
 
-// The bundles the server announces when it is given no version table.
+// The bundles the server announces when it is given no version table: the packaged ones it
+// serves by default, at version 1, never above what the game ships, so a game uses its own
+// copies; a deployment with newer bundles announces them with a version table.
 std::vector<ABSetupInfo> DefaultBundleVersions();
 
 }  // namespace zantho
