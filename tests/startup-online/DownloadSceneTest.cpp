@@ -270,16 +270,21 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
 TEST_F(DownloadSceneTest, TheStrategyLineTellsOnlyOfMoreStrategiesThanShip) {
   const int shipped = ShippedStrategyCount();
   ASSERT_GT(shipped, 0);
-  const std::pair<int, const char*> cases[] = {
-      {shipped + 3, "\nNew lines available: 3"}, {shipped, ""}, {shipped - 1, ""}};
+  // The count the server announces (a text on the wire), and the line it brings.
+  const std::pair<std::string, const char*> cases[] = {
+      {std::to_string(shipped + 3), "\nNew lines available: 3"},
+      {std::to_string(shipped), ""},
+      {std::to_string(shipped - 1), ""},
+      {"many", ""},
+  };
   for (const auto& [serverCount, line] : cases) {
     SCOPED_TRACE(serverCount);
     TearDown();
     SetUp();
     platform::KeyValueStore::Current().SetString("Language", "English");
     // A recommendation keeps the scene open, so its text area can be read.
-    ASSERT_TRUE(StartServer({"--strategy-num", std::to_string(serverCount), "--recommend-update-version",
-                             "9.0", "--server-version", "1.0"}));
+    ASSERT_TRUE(StartServer(
+        {"--strategy-num", serverCount, "--recommend-update-version", "9.0", "--server-version", "1.0"}));
     RunStartup();
     ASSERT_NE(Manager(), nullptr);
     EXPECT_EQ(Manager()->LocalStrategyBankCount(), shipped);
