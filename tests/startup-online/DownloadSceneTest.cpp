@@ -110,6 +110,8 @@ TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreload
                                          {"ab_audiozantho", 100},
                                          {BundleManager::PlatformName(), 100},
                                          {"ab_localization", 1}})}));
+  // A response text already held is not replaced.
+  ZanthoStaticData::s_PreloadedCustomerResponses["OldMan"] = "held before";
   RunStartup();
   ASSERT_TRUE(InTitle()) << platform::SceneManager::ActiveSceneName();
   EXPECT_TRUE(SawRequest());
@@ -120,7 +122,9 @@ TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreload
   EXPECT_EQ(ZanthoStaticData::s_PreloadedStrategyFileContent, CONST_ServerStrategies);
   // The bundle lacks one kind's responses: only that kind keeps none.
   EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses.size(), std::size(CONST_ServedKinds));
+  EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses["OldMan"], "held before");
   for (const char* kind : CONST_ServedKinds) {
+    if (std::string(kind) == "OldMan") continue;
     EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses[kind], std::string("server ") + kind + "\n");
   }
   EXPECT_EQ(ZanthoStaticData::s_PreloadedCustomerResponses.count("YoungWoman"), 0u);
