@@ -173,6 +173,10 @@ void GameServer::HandleUpload(const httplib::Request& request, httplib::Response
     fail(413, "content too large (limit " + std::to_string(m_Settings.m_UploadLimit) + " bytes)");
     return;
   }
+  if (!request.get_header_value("Content-Type").starts_with("application/json")) {
+    fail(415, "content type is not application/json");
+    return;
+  }
   UploadContentStructure upload;
   if (ParseServerRecord(request.body, upload) != RecordParse::Parsed) {
     fail(400, "content is not a JSON upload");

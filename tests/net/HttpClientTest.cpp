@@ -59,12 +59,26 @@ TEST_F(HttpClientTest, PostSendsItsBodyAndContentType) {
   EXPECT_EQ(request->Status(), 200) << request->Error();
   EXPECT_NE(request->Text().find("\"Success\":true"), std::string::npos) << request->Text();
 
-  const auto refused = HttpClient::Post(Url("UploadContent"), "not json at all", "text/plain");
-  ASSERT_TRUE(nettest::Finish(refused));
-  EXPECT_TRUE(refused->IsHttpError());
-  EXPECT_EQ(refused->Status(), 400);
-  EXPECT_EQ(refused->Error(), "HTTP/1.1 400 Bad Request");
-  EXPECT_NE(refused->Text().find("\"Success\":false"), std::string::npos) << refused->Text();
+  // The server takes only JSON bodies, so what it refuses shows the content type arrived.
+  struct Case {
+    std::string body;
+    std::string contentType;
+    long status;
+    std::string statusLine;
+  };
+  const std::vector<Case> refusals{
+      {"not json at all", "application/json; charset=utf-8", 400, "HTTP/1.1 400 Bad Request"},
+      {R"({"Content":"a line","Author":"me"})", "text/plain", 415, "HTTP/1.1 415 Unsupported Media Type"},
+      {R"({"Content":"a line","Author":"me"})", "", 415, "HTTP/1.1 415 Unsupported Media Type"},
+  };
+  for (const Case& c : refusals) {
+    const auto refused = HttpClient::Post(Url("UploadContent"), c.body, c.contentType);
+    ASSERT_TRUE(nettest::Finish(refused));
+    EXPECT_TRUE(refused->IsHttpError()) << c.contentType;
+    EXPECT_EQ(refused->Status(), c.status) << c.contentType;
+    EXPECT_EQ(refused->Error(), c.statusLine);
+    EXPECT_NE(refused->Text().find("\"Success\":false"), std::string::npos) << refused->Text();
+  }
 }
 
 TEST_F(HttpClientTest, ABodyTheServerRefusesMidwayEndsTheRequestNotTheProgram) {
