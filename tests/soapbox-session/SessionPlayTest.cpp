@@ -182,6 +182,51 @@ TEST_F(SessionPlayTest, ASnapshotRecordsTheScreenOutsideAndInADuel) {
   EXPECT_EQ(replay.StrategyStrings, labels);
   EXPECT_EQ(replay.MessageQueueCurrentText, probe.MessageLine()->CurrentText());
 
+  // The text's shape, which the playback reads back: members in this order, vectors,
+  // colours and rotations as objects.
+  const platform::Json json = *platform::ParseJson(ZanthoStaticData::s_ReplayData);
+  std::vector<std::string> members;
+  for (const auto& item : json.items()) members.push_back(item.key());
+  EXPECT_EQ(members, (std::vector<std::string>{"MessageQueueCurrentText",
+                                               "MessageQueueCurrentTextPosition",
+                                               "MessageQueueCurrentTextColor",
+                                               "StrategyStrings",
+                                               "Customers",
+                                               "SingleAnswerIsShow",
+                                               "IsDialogActive",
+                                               "DialogContent",
+                                               "DialogPosition",
+                                               "DialogSpriteName",
+                                               "MainCharacterClipName",
+                                               "MainCharacterClipNormalizeTime",
+                                               "IsInDuel",
+                                               "DuelCustomerName",
+                                               "DisplaySec",
+                                               "HasSkill",
+                                               "ButtonInteractive",
+                                               "FillAmount",
+                                               "IsShowSkillAnim",
+                                               "SkillName",
+                                               "SkillCall"}));
+  const platform::Json& first = json["Customers"][0];
+  std::vector<std::string> customerMembers;
+  for (const auto& item : first.items()) customerMembers.push_back(item.key());
+  EXPECT_EQ(customerMembers,
+            (std::vector<std::string>{"Name", "Prefab", "Position", "Rotation", "MaterialColor", "ClipName",
+                                      "NormalizeTime", "CurrentEffectName"}));
+  for (const char* axis : {"x", "y", "z"}) EXPECT_TRUE(first["Position"][axis].is_number()) << axis;
+  for (const char* axis : {"x", "y", "z", "w"}) EXPECT_TRUE(first["Rotation"][axis].is_number()) << axis;
+  for (const char* channel : {"r", "g", "b", "a"})
+    EXPECT_TRUE(json["MessageQueueCurrentTextColor"][channel].is_number()) << channel;
+  const SoapBoxCustomerAI* firstPresent = nullptr;
+  for (const auto& entry : probe.Customers()) {
+    if (firstPresent == nullptr) firstPresent = entry.Get();
+  }
+  ASSERT_NE(firstPresent, nullptr);
+  const glm::vec3 where = firstPresent->GetTransform().Position();
+  EXPECT_FLOAT_EQ(replay.Customers[0].Position.x, where.x);
+  EXPECT_FLOAT_EQ(replay.Customers[0].Position.z, where.z);
+
   SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
   for (int i = 0; i < 60 * 60 && !probe.IsInDuelMode(); ++i) m_Harness->Step();
   ASSERT_TRUE(probe.IsInDuelMode());
