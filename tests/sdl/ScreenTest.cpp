@@ -6,6 +6,9 @@
 #include "platform/services/Log.h"
 #include "platform/widgets/ColorCodes.h"
 #include "platform/widgets/Label.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Mesh.h"
+#include "platform/world/Renderer.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +93,30 @@ TEST_F(ScreenTest, TraditionalChineseHasEveryGlyphAndIsDrawn) {
   EXPECT_GT(shot.Count(140, 170, 1140, 250, White), 800);
   // "金錢" in green on the mixed label's first line.
   EXPECT_GT(shot.Count(190, 350, 1090, 410, [](const Rgb& p) { return p.g > 200 && p.r < 80 && p.b < 80; }), 100);
+}
+
+TEST_F(ScreenTest, BuiltMeshIsAFilledPolygonWhereItsCameraProjectsIt) {
+  SDL_TEST_NEEDS_DISPLAY();
+  ASSERT_TRUE(Show("TestSdlScreen"));
+  // A triangle built in code, as the radar chart is, in the street camera's view.
+  GameObject& radar = GameObject::Create("Radar", m_Harness->Find("Street"));
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}});
+  ASSERT_TRUE(mesh->SetTriangles({0, 1, 2}));
+  radar.AddComponent<MeshFilter>().SetMesh(mesh);
+  auto material = std::make_shared<Material>("Radar");
+  material->SetMainColor(Color{1.0f, 0.0f, 1.0f, 1.0f});
+  radar.AddComponent<MeshRenderer>().SetSharedMaterials({material});
+  m_Backend.Run(2);
+  const Screenshot shot = Capture();
+  ASSERT_TRUE(shot.Valid());
+  const Camera* camera = m_Harness->Get<Camera>("Camera");
+  auto pixelAt = [&](const glm::vec3& world) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(world);
+    return shot.At(static_cast<int>(screen.x), 720 - static_cast<int>(screen.y));
+  };
+  EXPECT_TRUE(Near(pixelAt({0.0f, 0.6f, 0.0f}), {0xFF, 0x00, 0xFF}));
+  EXPECT_FALSE(Near(pixelAt({0.9f, 1.8f, 0.0f}), {0xFF, 0x00, 0xFF}));  // outside the triangle
 }
 
 TEST_F(ScreenTest, LetterboxKeepsTheReferenceShapeInATallWindow) {
