@@ -33,7 +33,7 @@ void SoapBoxSceneManager::SwitchVictory() {
   m_IsNormalTimerStop = true;
   m_IsSessionSettled = true;
   // Coins still in the air count, though they land after the panel shows.
-  m_MoneyNumber += m_FlyingCash;
+  AddMoneyNumber(m_FlyingCash);
   ZanthoStaticData::s_HasConsulted.clear();
   SummirizeFollowersToPlayerData();
 
