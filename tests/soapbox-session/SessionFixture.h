@@ -40,6 +40,7 @@ class SettlementProbe : public SoapBoxSceneManager {
   void SetFlyingCash(int cash) { m_FlyingCash = cash; }
   void SetCurrentSkill(std::string key) { m_CurrentSkill = std::move(key); }
   platform::Label* TimeLabel() const { return m_TimeLabel; }
+  platform::Label* MoneyLabel() const { return m_MoneyLabel; }
   platform::GameObject* Dialog() const { return m_CustomerDialog; }
   platform::Sprite* DialogSprite() const { return m_CustomerDialogSprite; }
   platform::Label* DialogText() const { return m_CustomerDialogText; }

@@ -145,6 +145,8 @@ TEST_F(SettlementTest, CashStillFlyingIsPaidAndTheConsultedSetIsEmptied) {
   Probe()->SwitchVictory();
   EXPECT_EQ(ZanthoStaticData::PlayerData().Money, 70);
   EXPECT_EQ(Victory().MoneyNumberValue, "70");
+  ASSERT_NE(Probe()->MoneyLabel(), nullptr);
+  EXPECT_EQ(Probe()->MoneyLabel()->Text(), "70");
   EXPECT_TRUE(ZanthoStaticData::s_HasConsulted.empty());
   EXPECT_TRUE(Probe()->IsNormalTimerStop());
 }
