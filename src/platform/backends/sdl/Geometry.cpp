@@ -103,10 +103,21 @@ bool Geometry::DrawAsRectangles(SDL_Renderer* renderer, SDL_Texture* texture) co
   return true;
 }
 
-bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2 (&corners)[4],
-                   const glm::vec2 (&uvs)[4], SDL_Color color) {
-  constexpr float CONST_Level = 0.5f;
+namespace {
+
+// DrawBandedQuad's work with the quad's axes swapped when `columns` (x for y, u for v):
+// bands run along the level edges' direction in the swapped space.
+bool DrawBands(SDL_Renderer* renderer, SDL_Texture* texture, glm::vec2 (&corners)[4], glm::vec2 (&uvs)[4],
+               bool columns) {
+  // Edges this close to level are taken as level: a camera looking down a little leans
+  // the walls by a few pixels.
+  constexpr float CONST_Level = 4.0f;
   constexpr int CONST_Bands = 64;
+  auto swap = [columns](glm::vec2 v) { return columns ? glm::vec2(v.y, v.x) : v; };
+  for (int k = 0; k < 4; ++k) {
+    corners[k] = swap(corners[k]);
+    uvs[k] = swap(uvs[k]);
+  }
   // Two opposite edges must be level: 0-1 and 2-3, or 1-2 and 3-0.
   int first = -1;
   for (int start : {0, 1}) {
@@ -116,11 +127,11 @@ bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2
       first = start;
   }
   if (first < 0) return false;
-  // The level edges as (left, right) pairs with their texture coordinates, top one first.
   struct End {
     glm::vec2 point;
     glm::vec2 uv;
   };
+  // The level edges as (left, right) pairs with their texture coordinates, top one first.
   auto edge = [&](int i, int j) {
     return corners[i].x <= corners[j].x ? std::pair<End, End>{{corners[i], uvs[i]}, {corners[j], uvs[j]}}
                                         : std::pair<End, End>{{corners[j], uvs[j]}, {corners[i], uvs[i]}};
@@ -128,52 +139,82 @@ bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2
   auto top = edge(first, first + 1);
   auto bottom = edge((first + 2) % 4, (first + 3) % 4);
   if (top.first.point.y > bottom.first.point.y) std::swap(top, bottom);
+  const float topY = top.first.point.y;
+  const float bottomY = bottom.first.point.y;
+  // Only the part on the surface is cut into bands (scenery near the camera reaches far past it).
+  const float extent = static_cast<float>(columns ? Screen::Width() : Screen::Height());
+  const float across = static_cast<float>(columns ? Screen::Height() : Screen::Width());
+  const float from = std::max(topY, 0.0f);
+  const float to = std::min(bottomY, extent);
+  if (to <= from) return true;
+  // A picture upside down along the bands would need a mirrored copy: let triangles draw it.
+  if (bottom.first.uv.y < top.first.uv.y && columns) return false;
 
   int width = 1;
   int height = 1;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  const float w = static_cast<float>(width);
-  const float h = static_cast<float>(height);
-  const float surfaceWidth = static_cast<float>(Screen::Width());
-  for (int band = 0; band < CONST_Bands; ++band) {
-    const float f0 = static_cast<float>(band) / CONST_Bands;
-    const float f1 = static_cast<float>(band + 1) / CONST_Bands;
+  const float w = static_cast<float>(columns ? height : width);
+  const float h = static_cast<float>(columns ? width : height);
+  auto along = [](const End& a, const End& b, float f) { return End{a.point + (b.point - a.point) * f, a.uv + (b.uv - a.uv) * f}; };
+  const int bands = std::max(1, std::min(CONST_Bands, static_cast<int>((to - from) / 4.0f)));
+  for (int band = 0; band < bands; ++band) {
+    const float y0 = std::round(from + (to - from) * static_cast<float>(band) / static_cast<float>(bands));
+    const float y1 = std::round(from + (to - from) * static_cast<float>(band + 1) / static_cast<float>(bands));
+    if (y1 <= y0) continue;
+    const float f0 = (y0 - topY) / (bottomY - topY);
+    const float f1 = (y1 - topY) / (bottomY - topY);
     const float fm = (f0 + f1) * 0.5f;
-    auto along = [](const End& from, const End& to, float f) {
-      return End{from.point + (to.point - from.point) * f, from.uv + (to.uv - from.uv) * f};
-    };
     const End left0 = along(top.first, bottom.first, f0), left1 = along(top.first, bottom.first, f1);
     const End right0 = along(top.second, bottom.second, f0);
     const End leftMid = along(top.first, bottom.first, fm), rightMid = along(top.second, bottom.second, fm);
-    const float y0 = std::round(left0.point.y);
-    const float y1 = std::round(left1.point.y);
-    if (y1 <= y0 || rightMid.point.x <= leftMid.point.x) continue;
-    // The band's texture rectangle: from its top-left to its bottom-right texture point.
-    const glm::vec2 uvA = left0.uv;
-    const glm::vec2 uvB{right0.uv.x + (left1.uv.x - left0.uv.x), left1.uv.y + (right0.uv.y - left0.uv.y)};
-    // Cut the band to the surface first: near the camera scenery runs far off its sides.
     const float left = leftMid.point.x;
     const float right = rightMid.point.x;
     const float visibleLeft = std::max(left, 0.0f);
-    const float visibleRight = std::min(right, surfaceWidth);
+    const float visibleRight = std::min(right, across);
     if (visibleRight <= visibleLeft) continue;
+    // The band's texture rectangle: from its top-left to its bottom-right texture point.
+    const glm::vec2 uvA = left0.uv;
+    const glm::vec2 uvB{right0.uv.x + (left1.uv.x - left0.uv.x), left1.uv.y + (right0.uv.y - left0.uv.y)};
     const float cut0 = (visibleLeft - left) / (right - left);
     const float cut1 = (visibleRight - left) / (right - left);
     const float ua = uvA.x + (uvB.x - uvA.x) * cut0;
     const float ub = uvA.x + (uvB.x - uvA.x) * cut1;
-    const SDL_Rect source{static_cast<int>(std::min(ua, ub) * w), static_cast<int>(std::min(uvA.y, uvB.y) * h),
-                          std::max(1, static_cast<int>(std::abs(ub - ua) * w)),
-                          std::max(1, static_cast<int>(std::abs(uvB.y - uvA.y) * h))};
-    const SDL_FRect target{visibleLeft, y0, visibleRight - visibleLeft, y1 - y0};
-    // Not mirrored sideways (a camera looking back along z would ask for it): scenery
-    // pictures read the same either way, and a mirrored copy is slow in software.
-    Blit(renderer, texture, source, target, uvB.y < uvA.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_Rect source{static_cast<int>(std::min(ua, ub) * w), static_cast<int>(std::min(uvA.y, uvB.y) * h),
+                    std::max(1, static_cast<int>(std::abs(ub - ua) * w)),
+                    std::max(1, static_cast<int>(std::abs(uvB.y - uvA.y) * h))};
+    SDL_FRect target{visibleLeft, y0, visibleRight - visibleLeft, y1 - y0};
+    if (columns) {
+      std::swap(source.x, source.y);
+      std::swap(source.w, source.h);
+      std::swap(target.x, target.y);
+      std::swap(target.w, target.h);
+    }
+    // Not mirrored across the bands (a camera looking back along z would ask for it):
+    // scenery pictures read the same either way, and a mirrored copy is slow in software.
+    Blit(renderer, texture, source, target, !columns && uvB.y < uvA.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool DrawBandedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<glm::vec2>& corners,
+                    const std::vector<glm::vec2>& uvs, SDL_Color color) {
+  if (corners.size() != 4 || uvs.size() != 4) return false;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  bool drawn = false;
+  for (bool columns : {false, true}) {
+    glm::vec2 c[4] = {corners[0], corners[1], corners[2], corners[3]};
+    glm::vec2 t[4] = {uvs[0], uvs[1], uvs[2], uvs[3]};
+    if (DrawBands(renderer, texture, c, t, columns)) {
+      drawn = true;
+      break;
+    }
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  return true;
+  return drawn;
 }
 
 void Geometry::AddFan(const std::vector<glm::vec2>& points, const glm::vec2& rectMin, const glm::vec2& rectMax) {

@@ -58,10 +58,11 @@ class Geometry {
   bool m_OnlyQuads = true;  // only AddQuad was used: six vertices per rectangle
 };
 
-// Draws a textured quad with two level edges (scenery seen by an upright camera) as
-// horizontal bands of blits. Corners in order around the quad, with their texture
-// coordinates; false when no two opposite edges are level.
-bool DrawLevelQuad(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2 (&corners)[4],
-                   const glm::vec2 (&uvs)[4], SDL_Color color);
+// Draws a textured quad with two level edges (scenery tops seen by an upright camera) as
+// horizontal bands of blits, or one with two upright edges (walls) as vertical bands;
+// only the part on the surface. Corners in order around the quad, with their texture
+// coordinates; false when it is neither (draw it as triangles then).
+bool DrawBandedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<glm::vec2>& corners,
+                    const std::vector<glm::vec2>& uvs, SDL_Color color);
 
 }  // namespace platform

@@ -200,36 +200,29 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
       uvs[k] = {(signs[k][0] + 1.0f) * 0.5f, (signs[k][1] + 1.0f) * 0.5f};
     }
     const SDL_Color shade = ToSdlColor({tint.r * face.light, tint.g * face.light, tint.b * face.light, 1.0f}, tint.a);
-    geometry.SetColor(shade);
-    if (behind) {
-      // Cut off what lies behind the camera (ground running under it); depth is linear
-      // along an edge, so the cut point is found by interpolation.
-      std::vector<glm::vec2> points;
-      std::vector<glm::vec2> cutUvs;
-      for (int k = 0; k < 4; ++k) {
-        const int next = (k + 1) % 4;
-        if (depth[k] >= CONST_NearestDepth) {
-          points.push_back(mapping.ToSurface(world[k]));
-          cutUvs.push_back(uvs[k]);
-        }
-        if ((depth[k] >= CONST_NearestDepth) != (depth[next] >= CONST_NearestDepth)) {
-          const float t = (CONST_NearestDepth - depth[k]) / (depth[next] - depth[k]);
-          points.push_back(mapping.ToSurface(world[k] + (world[next] - world[k]) * t));
-          cutUvs.push_back(uvs[k] + (uvs[next] - uvs[k]) * t);
-        }
+    // What lies behind the camera (ground running under it) is cut off; depth is linear
+    // along an edge, so the cut point is found by interpolation.
+    std::vector<glm::vec2> points;
+    std::vector<glm::vec2> cutUvs;
+    for (int k = 0; k < 4; ++k) {
+      const int next = (k + 1) % 4;
+      if (depth[k] >= CONST_NearestDepth) {
+        points.push_back(mapping.ToSurface(world[k]));
+        cutUvs.push_back(uvs[k]);
       }
-      for (std::size_t i = 1; i + 1 < points.size(); ++i)
-        geometry.AddTexturedTriangle({points[0], points[i], points[i + 1]}, {cutUvs[0], cutUvs[i], cutUvs[i + 1]});
-      continue;
+      if (behind && (depth[k] >= CONST_NearestDepth) != (depth[next] >= CONST_NearestDepth)) {
+        const float t = (CONST_NearestDepth - depth[k]) / (depth[next] - depth[k]);
+        points.push_back(mapping.ToSurface(world[k] + (world[next] - world[k]) * t));
+        cutUvs.push_back(uvs[k] + (uvs[next] - uvs[k]) * t);
+      }
     }
-    glm::vec2 corners[4];
-    for (int k = 0; k < 4; ++k) corners[k] = mapping.ToSurface(world[k]);
     if (image != nullptr) {
       const Image* tinted = m_Images.Tinted(picture, shade);
-      if (DrawLevelQuad(m_Renderer, tinted->texture, corners, uvs, {255, 255, 255, 255})) continue;
+      if (DrawBandedQuad(m_Renderer, tinted->texture, points, cutUvs, {255, 255, 255, 255})) continue;
     }
-    geometry.AddTexturedTriangle({corners[0], corners[1], corners[2]}, {uvs[0], uvs[1], uvs[2]});
-    geometry.AddTexturedTriangle({corners[0], corners[2], corners[3]}, {uvs[0], uvs[2], uvs[3]});
+    geometry.SetColor(shade);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i)
+      geometry.AddTexturedTriangle({points[0], points[i], points[i + 1]}, {cutUvs[0], cutUvs[i], cutUvs[i + 1]});
   }
   geometry.Draw(m_Renderer, image != nullptr ? image->texture : nullptr);
 }
