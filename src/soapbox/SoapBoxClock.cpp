@@ -94,6 +94,8 @@ void SoapBoxSceneManager::PostponeElapsedTime(float sec, bool roundTimeOnly) {
 }
 
 void SoapBoxSceneManager::TryPause() {
+  // After the end the session stays stopped: resuming it would settle it a second time.
+  if (m_IsSessionSettled) return;
   const bool pause = !IsPause();
   ActivePause(pause, pause);
 }

@@ -147,3 +147,23 @@ TEST_F(SessionClockTest, LeavingGoesToTheRoomAndEverySecondTimeThroughTheAdverti
 
 }  // namespace
 }  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+TEST_F(SessionClockTest, PauseAfterTheEndDoesNotRestartTheRound) {
+  Open();
+  Session().AddMoneyNumber(50);
+  m_Harness.StepSeconds(71.5f);
+  ASSERT_TRUE(Session().IsNormalTimerStop());
+  const int money = Player().Money;
+  ASSERT_EQ(money, 50);
+  ASSERT_TRUE(m_Harness.Press("UIRoot/Header/PauseButton"));
+  m_Harness.StepSeconds(2.0f);
+  EXPECT_TRUE(Session().IsNormalTimerStop());
+  EXPECT_EQ(Player().Money, money);
+  EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "0");
+}
+
+}  // namespace
+}  // namespace zantho::test
