@@ -89,6 +89,8 @@ void SoapBoxSceneManager::CheckDuelOfferExpiry() {
 
 void SoapBoxSceneManager::TryPressStartEnterDuel() {
   SoapBoxCustomerAI* candidate = m_EnterDuelCandidate.Get();
+  // Not while the session is paused or over: the duel's end resumes the session.
+  if (m_IsNormalTimerStop) return;
   if (!IsDuelOfferShowing() || candidate == nullptr || !candidate->IsStanby()) return;
   m_EnterDuelObj->SetActive(false);
   m_EnterDuleShowTimer.Active(false);

@@ -216,3 +216,27 @@ TEST_F(DuelSceneTest, APolicemanOnFireGetsNeitherAnOfferNorAnIcon) {
 
 }  // namespace
 }  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+TEST_F(DuelSceneTest, AnOfferLeftShowingAtTheEndCannotStartADuel) {
+  ZanthoStaticData::s_SoapBoxSceneExtraSec = 0;
+  Open();
+  m_Harness.StepSeconds(69.0f);
+  ASSERT_FALSE(Present().empty());
+  SoapBoxCustomerAI& customer = *Present()[0];
+  Stand(customer, 65.0f);
+  customer.UpdateRecognition(75.0f);
+  ASSERT_TRUE(Session().IsDuelOfferShowing());
+  ASSERT_TRUE(StepUntil([&] { return Session().IsNormalTimerStop(); }, 2.0f));
+  const int money = Player().Money;
+  m_Harness.Press("UIRoot/EnterDuelDialog");
+  EXPECT_FALSE(Session().IsInDuelMode());
+  m_Harness.StepSeconds(21.0f);
+  EXPECT_TRUE(Session().IsNormalTimerStop());
+  EXPECT_EQ(Player().Money, money);
+}
+
+}  // namespace
+}  // namespace zantho::test
