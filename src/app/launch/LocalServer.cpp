@@ -6,6 +6,7 @@
 #include "platform/services/Resources.h"
 
 #include <csignal>
+#include <optional>
 #include <thread>
 #include <vector>
 

@@ -6,8 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -50,9 +50,10 @@ class LocalServer {
   // shipped content, or on a server an earlier run left behind with that certificate.
   void StartBesideGame(GameSettings& settings, const std::filesystem::path& gameDataDir);
 
-  // Starts the server and waits (bounded by launch.readyWait) for its listening line
-  // ("listening on https://127.0.0.1:P/") in its output file (dataDir/server.log). False, logged, when it
-  // cannot be started, ends early or stays silent; a started server is stopped again then.
+  // Starts the server and waits (bounded by launch.readyWait) for its listening line,
+  // "listening on https://127.0.0.1:P/", in its output file (dataDir/server.log). False,
+  // logged, when it cannot be started, ends early or stays silent; a started server is
+  // stopped again then.
   bool Start(const Launch& launch);
   // SIGTERM, then a bounded wait; SIGKILL for a server that does not go. Nothing when
   // none runs.
