@@ -2,6 +2,7 @@
 // talk options printed in the real font, every character of every label with a glyph.
 
 #include "ScreenFixture.h"
+
 #include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/GameObject.h"

@@ -2,6 +2,7 @@
 // the platform is the one SDL runs on; addresses the scheme check refuses never leave.
 
 #include "ScreenFixture.h"
+
 #include "platform/services/Device.h"
 
 namespace platform::test {

@@ -1,15 +1,14 @@
 // Filled sprites show the share of their rectangle that their fill amount says, from
 // the side or the angle their direction says.
 
-#include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetRegistration.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace platform::test {
 namespace {
@@ -64,19 +63,20 @@ TEST_P(FillGeometryTest, CoversItsShareFromItsSide) {
   EXPECT_FALSE(Covers(polygon, c.emptyPoint));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, FillGeometryTest,
-    testing::Values(FillCase{"HorizontalFromTheLeft", 0.3f, {-40, 0}, {0, 0}},
-                    FillCase{"HorizontalInvertedFromTheRight", 0.3f, {40, 0}, {0, 0}},
-                    FillCase{"VerticalFromTheBottom", 0.5f, {0, -25}, {0, 25}},
-                    FillCase{"VerticalInvertedFromTheTop", 0.5f, {0, 25}, {0, -25}},
-                    FillCase{"QuarterClockwiseFromTheTop", 0.25f, {25, 25}, {-25, 25}},
-                    FillCase{"ThreeQuartersClockwise", 0.75f, {-25, -25}, {-25, 25}},
-                    FillCase{"QuarterAnticlockwise", 0.25f, {-25, 25}, {25, 25}},
-                    FillCase{"HalfOfTheHalfCircle", 0.5f, {-25, 25}, {25, 25}},
-                    FillCase{"HalfOfTheCorner", 0.5f, {-10, 40}, {40, -10}},
-                    FillCase{"Full", 1.0f, {-45, -45}, {60, 0}}),
-    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, FillGeometryTest,
+                         testing::Values(FillCase{"HorizontalFromTheLeft", 0.3f, {-40, 0}, {0, 0}},
+                                         FillCase{"HorizontalInvertedFromTheRight", 0.3f, {40, 0}, {0, 0}},
+                                         FillCase{"VerticalFromTheBottom", 0.5f, {0, -25}, {0, 25}},
+                                         FillCase{"VerticalInvertedFromTheTop", 0.5f, {0, 25}, {0, -25}},
+                                         FillCase{"QuarterClockwiseFromTheTop", 0.25f, {25, 25}, {-25, 25}},
+                                         FillCase{"ThreeQuartersClockwise", 0.75f, {-25, -25}, {-25, 25}},
+                                         FillCase{"QuarterAnticlockwise", 0.25f, {-25, 25}, {25, 25}},
+                                         FillCase{"HalfOfTheHalfCircle", 0.5f, {-25, 25}, {25, 25}},
+                                         FillCase{"HalfOfTheCorner", 0.5f, {-10, 40}, {40, -10}},
+                                         FillCase{"Full", 1.0f, {-45, -45}, {60, 0}}),
+                         [](const testing::TestParamInfo<FillCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(FillGeometryTest, NothingFilledDrawsNothing) {
   const Sprite* sprite = m_Harness.Get<Sprite>("Fills/Empty");

@@ -2,6 +2,7 @@
 // the escape key is the back key.
 
 #include "ScreenFixture.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/services/Device.h"

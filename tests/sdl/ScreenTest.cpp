@@ -2,6 +2,7 @@
 // real font, missing pictures as shapes, the street's objects through their camera.
 
 #include "ScreenFixture.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/ColorCodes.h"
@@ -46,7 +47,8 @@ TEST_F(ScreenTest, SceneDrawsWidgetsLabelsAndStreetAfter120Frames) {
   // The walker (no picture) stands as a figure in its material colour, left of centre.
   EXPECT_GT(shot.Count(0, 200, 640, 720, [](const Rgb& p) { return Near(p, {0xC0, 0x80, 0x40}); }), 500);
   // The sparkle's particles, right of centre.
-  EXPECT_GT(shot.Count(640, 100, 1280, 600, [](const Rgb& p) { return p.r > 150 && p.g > 100 && p.b < 80; }), 20);
+  EXPECT_GT(shot.Count(640, 100, 1280, 600, [](const Rgb& p) { return p.r > 150 && p.g > 100 && p.b < 80; }),
+            20);
 }
 
 TEST_F(ScreenTest, MissingPictureIsLoggedOnceAndUnchangedLabelsArePrintedOnce) {
@@ -58,7 +60,8 @@ TEST_F(ScreenTest, MissingPictureIsLoggedOnceAndUnchangedLabelsArePrintedOnce) {
   m_Backend.Run(60);
   EXPECT_EQ(m_Backend.Painter()->Texts().PrintCount(), printed);
   int missing = 0;
-  for (const LogLine& line : m_Harness->Log().Lines()) missing += line.text == "image missing: TestSdl/NoSuchButton";
+  for (const LogLine& line : m_Harness->Log().Lines())
+    missing += line.text == "image missing: TestSdl/NoSuchButton";
   EXPECT_EQ(missing, 1);
 
   // A changed text is printed anew.
@@ -76,7 +79,8 @@ TEST_F(ScreenTest, TraditionalChineseHasEveryGlyphAndIsDrawn) {
   for (const std::string& path : paths) {
     const Label* label = m_Harness->Get<Label>(path);
     ASSERT_NE(label, nullptr) << path;
-    EXPECT_TRUE(m_Backend.Fonts().ProvidesAll(StripColorCodes(label->Text()))) << path << " has a missing glyph";
+    EXPECT_TRUE(m_Backend.Fonts().ProvidesAll(StripColorCodes(label->Text())))
+        << path << " has a missing glyph";
   }
   // A character no font has is caught (the check is not always true).
   EXPECT_FALSE(m_Backend.Fonts().ProvidesAll("\xF3\xB0\x80\x80"));
@@ -84,7 +88,8 @@ TEST_F(ScreenTest, TraditionalChineseHasEveryGlyphAndIsDrawn) {
   // Wrapped with the real font: several lines, none wider than the label.
   const Label* wrapped = m_Harness->Get<Label>("UIRoot/Wrapped");
   ASSERT_GE(wrapped->Layout().lines.size(), 2u);
-  for (const std::string& line : wrapped->Layout().lines) EXPECT_LE(m_Backend.Fonts().LineWidth(line, 32), 500);
+  for (const std::string& line : wrapped->Layout().lines)
+    EXPECT_LE(m_Backend.Fonts().LineWidth(line, 32), 500);
 
   m_Backend.Run(120);
   const Screenshot shot = Capture();
@@ -92,7 +97,8 @@ TEST_F(ScreenTest, TraditionalChineseHasEveryGlyphAndIsDrawn) {
   // The headline (centred at 640, 210; 1000 x 80) is printed in white.
   EXPECT_GT(shot.Count(140, 170, 1140, 250, White), 800);
   // "金錢" in green on the mixed label's first line.
-  EXPECT_GT(shot.Count(190, 350, 1090, 410, [](const Rgb& p) { return p.g > 200 && p.r < 80 && p.b < 80; }), 100);
+  EXPECT_GT(shot.Count(190, 350, 1090, 410, [](const Rgb& p) { return p.g > 200 && p.r < 80 && p.b < 80; }),
+            100);
 }
 
 TEST_F(ScreenTest, BuiltMeshIsAFilledPolygonWhereItsCameraProjectsIt) {

@@ -7,10 +7,9 @@
 #include "platform/services/AudioClips.h"
 #include "platform/world/AudioSource.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace platform::test {
 namespace {

@@ -2,13 +2,13 @@
 // A window on the virtual display showing a real scene file, and what it drew.
 
 #include "VirtualDisplay.h"
+
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/backends/sdl/SdlBackend.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace platform::test {

@@ -1,12 +1,11 @@
 #include "VirtualDisplay.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
-#include <dlfcn.h>
 #include <csignal>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -32,10 +31,10 @@ State& S() {
 // for the process then has no module name to be suppressed by (tests/sdl/lsan-sdl.supp).
 // Held open here, they keep their names.
 void HoldXLibraries() {
-  for (const char* library : {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6", "libXfixes.so.3",
-                              "libXrandr.so.2", "libXss.so.1", "libXinerama.so.1", "libXrender.so.1",
-                              "libxkbcommon.so.0", "libX11-xcb.so.1", "libxcb.so.1", "libGL.so.1", "libGLX_mesa.so.0",
-                              "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+  for (const char* library :
+       {"libX11.so.6", "libXext.so.6", "libXcursor.so.1", "libXi.so.6", "libXfixes.so.3", "libXrandr.so.2",
+        "libXss.so.1", "libXinerama.so.1", "libXrender.so.1", "libxkbcommon.so.0", "libX11-xcb.so.1",
+        "libxcb.so.1", "libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
     dlopen(library, RTLD_NOW | RTLD_NODELETE);
   }
 }

@@ -16,9 +16,9 @@ class VirtualDisplay {
 };
 
 // Skips the current test when there is no display for a window.
-#define SDL_TEST_NEEDS_DISPLAY()                                                           \
-  do {                                                                                     \
-    if (!::platform::test::VirtualDisplay::Ensure())                                       \
+#define SDL_TEST_NEEDS_DISPLAY()                                                             \
+  do {                                                                                       \
+    if (!::platform::test::VirtualDisplay::Ensure())                                         \
       GTEST_SKIP() << "no virtual display: " << ::platform::test::VirtualDisplay::Problem(); \
   } while (false)
 

@@ -161,7 +161,8 @@ SDL_Surface* FontChain::RenderLine(const std::vector<ColorRun>& runs, std::uint3
   int descent = 0;
   for (const ColorRun& run : runs) {
     const std::uint32_t rgb = run.rgb.value_or(baseRgb);
-    const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    const SDL_Color color{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                          static_cast<Uint8>(rgb), 255};
     for (const Piece& piece : Pieces(run.text, fonts)) {
       TTF_Font* font = fonts[piece.font];
       SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), color);

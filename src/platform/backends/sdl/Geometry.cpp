@@ -17,7 +17,8 @@ SDL_Color ToSdlColor(const Color& color, float alpha) {
 namespace {
 
 // A mirrored copy costs the software renderer a temporary surface: only mirror when asked.
-void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target, int flip) {
+void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
+          int flip) {
   if (flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(renderer, texture, &source, &target);
   } else {
@@ -37,11 +38,13 @@ void Geometry::Vertex(const glm::vec2& local, const glm::vec2& uv) {
   m_Vertices.push_back({{p.x, p.y}, m_Color, {uv.x, uv.y}});
 }
 
-void Geometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin, const glm::vec2& uvMax) {
+void Geometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::vec2& uvMin,
+                       const glm::vec2& uvMax) {
   if (max.x <= min.x || max.y <= min.y) return;
   // Local y grows upwards, texture v downwards: the top edge takes uvMin.y.
   const glm::vec2 bl{min.x, min.y}, br{max.x, min.y}, tr{max.x, max.y}, tl{min.x, max.y};
-  const glm::vec2 uvBl{uvMin.x, uvMax.y}, uvBr{uvMax.x, uvMax.y}, uvTr{uvMax.x, uvMin.y}, uvTl{uvMin.x, uvMin.y};
+  const glm::vec2 uvBl{uvMin.x, uvMax.y}, uvBr{uvMax.x, uvMax.y}, uvTr{uvMax.x, uvMin.y},
+      uvTl{uvMin.x, uvMin.y};
   Vertex(bl, uvBl);
   Vertex(br, uvBr);
   Vertex(tr, uvTr);
@@ -122,8 +125,8 @@ bool DrawBands(SDL_Renderer* renderer, SDL_Texture* texture, glm::vec2 (&corners
   int first = -1;
   for (int start : {0, 1}) {
     const int a = start, b = start + 1, c = (start + 2) % 4, d = (start + 3) % 4;
-    if (std::abs(corners[a].y - corners[b].y) <= CONST_Level && std::abs(corners[c].y - corners[d].y) <= CONST_Level &&
-        std::abs(corners[a].y - corners[c].y) > 1.0f)
+    if (std::abs(corners[a].y - corners[b].y) <= CONST_Level &&
+        std::abs(corners[c].y - corners[d].y) <= CONST_Level && std::abs(corners[a].y - corners[c].y) > 1.0f)
       first = start;
   }
   if (first < 0) return false;
@@ -155,11 +158,14 @@ bool DrawBands(SDL_Renderer* renderer, SDL_Texture* texture, glm::vec2 (&corners
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   const float w = static_cast<float>(columns ? height : width);
   const float h = static_cast<float>(columns ? width : height);
-  auto along = [](const End& a, const End& b, float f) { return End{a.point + (b.point - a.point) * f, a.uv + (b.uv - a.uv) * f}; };
+  auto along = [](const End& a, const End& b, float f) {
+    return End{a.point + (b.point - a.point) * f, a.uv + (b.uv - a.uv) * f};
+  };
   const int bands = std::max(1, std::min(CONST_Bands, static_cast<int>((to - from) / 4.0f)));
   for (int band = 0; band < bands; ++band) {
     const float y0 = std::round(from + (to - from) * static_cast<float>(band) / static_cast<float>(bands));
-    const float y1 = std::round(from + (to - from) * static_cast<float>(band + 1) / static_cast<float>(bands));
+    const float y1 =
+        std::round(from + (to - from) * static_cast<float>(band + 1) / static_cast<float>(bands));
     if (y1 <= y0) continue;
     const float f0 = (y0 - topY) / (bottomY - topY);
     const float f1 = (y1 - topY) / (bottomY - topY);
@@ -217,7 +223,8 @@ bool DrawBandedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vec
   return drawn;
 }
 
-void Geometry::AddFan(const std::vector<glm::vec2>& points, const glm::vec2& rectMin, const glm::vec2& rectMax) {
+void Geometry::AddFan(const std::vector<glm::vec2>& points, const glm::vec2& rectMin,
+                      const glm::vec2& rectMax) {
   if (points.size() < 3) return;
   m_OnlyQuads = false;
   const glm::vec2 size = glm::max(rectMax - rectMin, glm::vec2(1e-6f));
@@ -262,7 +269,8 @@ void Geometry::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
   SDL_RenderGeometry(renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
 }
 
-void Geometry::Outline(SDL_Renderer* renderer, const glm::vec2& min, const glm::vec2& max, SDL_Color color) const {
+void Geometry::Outline(SDL_Renderer* renderer, const glm::vec2& min, const glm::vec2& max,
+                       SDL_Color color) const {
   const glm::vec2 corners[4] = {Place({min.x, min.y}), Place({max.x, min.y}), Place({max.x, max.y}),
                                 Place({min.x, max.y})};
   SDL_FPoint points[5];

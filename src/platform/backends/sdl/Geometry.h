@@ -18,7 +18,8 @@ SDL_Color ToSdlColor(const Color& color, float alpha);
 class Geometry {
  public:
   // Points given to Add are local units of `transform`.
-  Geometry(const Transform* transform, const SurfaceMapping& mapping) : m_Transform(transform), m_Mapping(mapping) {}
+  Geometry(const Transform* transform, const SurfaceMapping& mapping)
+      : m_Transform(transform), m_Mapping(mapping) {}
   // Points given to Add are surface points already.
   Geometry() : m_Transform(nullptr), m_Mapping(nullptr) {}
 

@@ -23,7 +23,8 @@ SDL_Surface* LoadPixels(const std::filesystem::path& file) {
 
 bool IsOpaque(const SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
     for (int x = 0; x < surface.w; ++x) {
       if ((row[x] >> 24) != 0xFF) return false;
     }
@@ -60,7 +61,8 @@ const Image* ImageCache::Tinted(std::string_view name, SDL_Color tint) {
   const Image* plain = Get(name);
   if (plain == nullptr) return nullptr;
   Entry& entry = m_Images.find(name)->second;
-  const std::uint32_t key = (static_cast<std::uint32_t>(tint.a) << 24) | (tint.r << 16) | (tint.g << 8) | tint.b;
+  const std::uint32_t key =
+      (static_cast<std::uint32_t>(tint.a) << 24) | (tint.r << 16) | (tint.g << 8) | tint.b;
   if (key == 0xFFFFFFFFu) return plain;
   auto it = entry.tinted.find(key);
   if (it == entry.tinted.end()) {
@@ -93,7 +95,8 @@ const Image* ImageCache::Load(std::string_view name, bool logMissing) {
     if (IsSafeResourcePath(name)) {
       static constexpr std::array<std::string_view, 2> CONST_Extensions{".png", ".svg"};
       for (std::string_view extension : CONST_Extensions) {
-        const std::filesystem::path file = Resources::Root() / "sprites" / (std::string(name) + std::string(extension));
+        const std::filesystem::path file =
+            Resources::Root() / "sprites" / (std::string(name) + std::string(extension));
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) continue;
         pixels = LoadPixels(file);

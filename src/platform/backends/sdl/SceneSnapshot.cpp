@@ -29,8 +29,8 @@ struct WalkState {
 
 float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
 
-std::array<glm::vec2, 4> Corners(const GameObject& object, const SurfaceMapping& mapping, const glm::vec2& min,
-                                 const glm::vec2& max) {
+std::array<glm::vec2, 4> Corners(const GameObject& object, const SurfaceMapping& mapping,
+                                 const glm::vec2& min, const glm::vec2& max) {
   const Transform& transform = object.GetTransform();
   return {mapping.ToSurface(transform.TransformPoint({min.x, min.y, 0.0f})),
           mapping.ToSurface(transform.TransformPoint({max.x, min.y, 0.0f})),
@@ -78,8 +78,8 @@ class Walker {
       state.panel = panel;
       if (panel->Clips()) {
         const glm::vec2 half = panel->ClipSize() * 0.5f;
-        const SurfaceRect rect = BoundsOf(
-            Corners(object, mapping, panel->ClipOffset() - half, panel->ClipOffset() + half));
+        const SurfaceRect rect =
+            BoundsOf(Corners(object, mapping, panel->ClipOffset() - half, panel->ClipOffset() + half));
         state.clip = state.clip ? state.clip->Intersect(rect) : rect;
       }
     }
@@ -89,7 +89,8 @@ class Walker {
     for (Widget* widget : object.GetComponents<Widget>()) {
       if (!widget->Enabled()) continue;
       hasWidget = true;
-      m_Out.widgets.push_back({widget, mapping, {cameraDepth, panelDepth, widget->Depth(), m_Sequence++}, state.clip});
+      m_Out.widgets.push_back(
+          {widget, mapping, {cameraDepth, panelDepth, widget->Depth(), m_Sequence++}, state.clip});
       if (state.camera != nullptr) m_Out.interfaceCameras.insert(state.camera);
     }
     if (IsWorldDrawable(object)) m_Out.world.push_back({&object, state.camera});
@@ -125,7 +126,8 @@ class Walker {
   };
 
   static bool IsWorldDrawable(const GameObject& object) {
-    if (const Renderer* renderer = object.GetComponent<Renderer>(); renderer != nullptr && renderer->Enabled())
+    if (const Renderer* renderer = object.GetComponent<Renderer>();
+        renderer != nullptr && renderer->Enabled())
       return true;
     if (const ParticleSystem* particles = object.GetComponent<ParticleSystem>();
         particles != nullptr && particles->Enabled())
@@ -148,8 +150,10 @@ class Walker {
     } else {
       return;
     }
-    PointerTarget target{&object, Corners(object, mapping, min, max),
-                         {cameraDepth, panelDepth, TapDepth(object), m_Sequence++}, state.clip};
+    PointerTarget target{&object,
+                         Corners(object, mapping, min, max),
+                         {cameraDepth, panelDepth, TapDepth(object), m_Sequence++},
+                         state.clip};
     m_Pending.push_back({std::move(target), state.camera, hasWidget});
   }
 

@@ -95,7 +95,8 @@ bool SdlBackend::Open(const SdlOptions& options) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              options.windowWidth, options.windowHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (m_Window == nullptr) {
     Log::Warning(std::string("no window: ") + SDL_GetError());
     Close();
@@ -116,8 +117,8 @@ bool SdlBackend::Open(const SdlOptions& options) {
 
 bool SdlBackend::OpenOffscreen(const SdlOptions& options) {
   Close();
-  m_Surface = SDL_CreateRGBSurfaceWithFormat(0, SdlOptions::CONST_ReferenceWidth, SdlOptions::CONST_ReferenceHeight, 32,
-                                             SDL_PIXELFORMAT_ARGB8888);
+  m_Surface = SDL_CreateRGBSurfaceWithFormat(0, SdlOptions::CONST_ReferenceWidth,
+                                             SdlOptions::CONST_ReferenceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   m_Renderer = m_Surface != nullptr ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
   if (m_Renderer == nullptr) {
     Log::Error(std::string("no offscreen renderer: ") + SDL_GetError());
@@ -193,7 +194,8 @@ void SdlBackend::PumpEvents() {
         }
         InputField* field = InputField::Selected();
         if (down && field != nullptr) {
-          if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) field->SetValue(WithoutLastCharacter(field->Value()));
+          if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE)
+            field->SetValue(WithoutLastCharacter(field->Value()));
           if (event.key.keysym.scancode == SDL_SCANCODE_RETURN && event.key.repeat == 0) field->Submit();
         }
         break;
@@ -232,7 +234,8 @@ std::int64_t SdlBackend::Run(std::int64_t frames) {
     const bool last = frames >= 0 && stepped >= frames;
     if (last && !m_Options.screenshotFile.empty()) SaveScreenshot(m_Options.screenshotFile);
     if (m_Window != nullptr) SDL_RenderPresent(m_Renderer);
-    deadline += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetRate()));
+    deadline +=
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / TargetRate()));
     const auto now = Clock::now();
     if (deadline < now) deadline = now;
     if (!last) std::this_thread::sleep_until(deadline);
@@ -256,7 +259,8 @@ SDL_Surface* SdlBackend::ReadScreen() const {
   SDL_RenderSetLogicalSize(m_Renderer, 0, 0);
   SDL_RenderSetViewport(m_Renderer, nullptr);
   SDL_RenderSetScale(m_Renderer, 1.0f, 1.0f);
-  const bool read = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  const bool read = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                         surface->pitch) == 0;
   SDL_RenderSetLogicalSize(m_Renderer, SdlOptions::CONST_ReferenceWidth, SdlOptions::CONST_ReferenceHeight);
   if (!read) {
     Log::Warning(std::string("screen unreadable: ") + SDL_GetError());

@@ -11,8 +11,8 @@
 
 #include "platform/backends/sdl/FontChain.h"
 #include "platform/backends/sdl/PointerRouter.h"
-#include "platform/backends/sdl/SceneSnapshot.h"
 #include "platform/backends/sdl/ScenePainter.h"
+#include "platform/backends/sdl/SceneSnapshot.h"
 #include "platform/backends/sdl/SoundMixer.h"
 
 #include <SDL.h>

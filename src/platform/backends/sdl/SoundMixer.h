@@ -4,6 +4,8 @@
 // until its source stops. Clips come from memory (AudioClips) or from
 // resources/audio/<name>.wav (.ogg). Without an audio device it logs once and stays silent.
 
+#include "platform/core/Object.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "platform/core/Object.h"
 
 namespace platform {
 

@@ -13,7 +13,8 @@ SurfaceRect SurfaceRect::Intersect(const SurfaceRect& other) const {
 
 glm::vec2 SurfaceMapping::ToSurface(const glm::vec3& world) const {
   const float height = static_cast<float>(Screen::Height());
-  if (m_Camera == nullptr) return {world.x + static_cast<float>(Screen::Width()) * 0.5f, height * 0.5f - world.y};
+  if (m_Camera == nullptr)
+    return {world.x + static_cast<float>(Screen::Width()) * 0.5f, height * 0.5f - world.y};
   const glm::vec3 screen = m_Camera->WorldToScreenPoint(world);
   return {screen.x, height - screen.y};
 }

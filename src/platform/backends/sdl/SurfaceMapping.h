@@ -21,7 +21,9 @@ struct SurfaceRect {
   glm::vec2 min{0.0f};
   glm::vec2 max{0.0f};
   bool Empty() const { return max.x <= min.x || max.y <= min.y; }
-  bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Contains(const glm::vec2& p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   SurfaceRect Intersect(const SurfaceRect& other) const;
 };
 

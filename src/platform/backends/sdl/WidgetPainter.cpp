@@ -41,7 +41,8 @@ std::vector<glm::vec2> Sector(const glm::vec2& centre, float start, float sweep,
     if (offset < std::abs(sweep)) angles.push_back(offset);
   }
   const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / glm::radians(10.0f))));
-  for (int i = 1; i <= steps; ++i) angles.push_back(std::abs(sweep) * static_cast<float>(i) / static_cast<float>(steps));
+  for (int i = 1; i <= steps; ++i)
+    angles.push_back(std::abs(sweep) * static_cast<float>(i) / static_cast<float>(steps));
   std::sort(angles.begin(), angles.end());
   std::vector<glm::vec2> points{centre};
   const float direction = sweep < 0.0f ? -1.0f : 1.0f;
@@ -60,7 +61,7 @@ Color StandInColor(const std::string& name, const Color& color) {
   const std::size_t hash = std::hash<std::string>{}(name);
   const float hue = static_cast<float>(hash % 360) / 60.0f;
   const float x = 1.0f - std::abs(std::fmod(hue, 2.0f) - 1.0f);
-  const glm::vec3 rgb = hue < 1 ? glm::vec3(1, x, 0)
+  const glm::vec3 rgb = hue < 1   ? glm::vec3(1, x, 0)
                         : hue < 2 ? glm::vec3(x, 1, 0)
                         : hue < 3 ? glm::vec3(0, 1, x)
                         : hue < 4 ? glm::vec3(0, x, 1)
@@ -84,7 +85,8 @@ std::vector<glm::vec2> WidgetPainter::FilledPolygon(const Sprite& sprite, const 
       return invert ? RectanglePolygon({b.min.x, b.max.y - size.y * amount}, b.max)
                     : RectanglePolygon(b.min, {b.max.x, b.min.y + size.y * amount});
     case FillDirection::Radial90:
-      return invert ? Sector(b.min, 0.0f, 0.5f * pi * amount, b) : Sector(b.min, 0.5f * pi, -0.5f * pi * amount, b);
+      return invert ? Sector(b.min, 0.0f, 0.5f * pi * amount, b)
+                    : Sector(b.min, 0.5f * pi, -0.5f * pi * amount, b);
     case FillDirection::Radial180: {
       const glm::vec2 bottom{(b.min.x + b.max.x) * 0.5f, b.min.y};
       return invert ? Sector(bottom, 0.0f, pi * amount, b) : Sector(bottom, pi, -pi * amount, b);
@@ -148,7 +150,8 @@ void WidgetPainter::DrawSprite(const Sprite& sprite, const SurfaceMapping& mappi
     // border is a quarter of the picture's smaller side, at most half the widget.
     const float texel = static_cast<float>(std::min(image->width, image->height)) * 0.25f;
     const glm::vec2 border = glm::min(glm::vec2(texel), b.Size() * 0.5f);
-    const glm::vec2 uvBorder{texel / static_cast<float>(image->width), texel / static_cast<float>(image->height)};
+    const glm::vec2 uvBorder{texel / static_cast<float>(image->width),
+                             texel / static_cast<float>(image->height)};
     const float xs[4] = {b.min.x, b.min.x + border.x, b.max.x - border.x, b.max.x};
     const float ys[4] = {b.max.y, b.max.y - border.y, b.min.y + border.y, b.min.y};  // top to bottom
     const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
@@ -189,7 +192,9 @@ void WidgetPainter::DrawLabel(const Label& label, const SurfaceMapping& mapping,
   if (pixelSize < 4 || scale <= 0.0f) return;
 
   const Color& color = label.GetColor();
-  const auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  const auto channel = [](float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  };
   const std::uint32_t baseRgb = (channel(color.r) << 16) | (channel(color.g) << 8) | channel(color.b);
 
   const UiBounds b = label.LocalBounds();

@@ -39,7 +39,8 @@ const Animator* AnimatorOf(const GameObject& object) {
 const BoxCollider* SceneryBox(const GameObject& object) {
   const Renderer* renderer = object.GetComponent<Renderer>();
   if (renderer == nullptr || dynamic_cast<const SkinnedMeshRenderer*>(renderer) != nullptr) return nullptr;
-  if (object.GetComponent<ParticleSystem>() != nullptr || object.GetComponent<MeshFilter>() != nullptr) return nullptr;
+  if (object.GetComponent<ParticleSystem>() != nullptr || object.GetComponent<MeshFilter>() != nullptr)
+    return nullptr;
   return object.GetComponent<BoxCollider>();
 }
 
@@ -65,14 +66,16 @@ std::string WorldPainter::PictureOf(const GameObject& object, const Material& ma
   std::string picture = material.MainTexture();
   if (picture.empty()) picture = material.GetTexture(CONST_OcclusionMap);
   if (picture.empty()) return picture;
-  if (const Animator* animator = AnimatorOf(object); animator != nullptr && !animator->CurrentStateName().empty()) {
+  if (const Animator* animator = AnimatorOf(object);
+      animator != nullptr && !animator->CurrentStateName().empty()) {
     std::string stateful = picture + "_" + animator->CurrentStateName();
     if (m_Images.Find(stateful) != nullptr) return stateful;
   }
   return picture;
 }
 
-void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera, const std::vector<WorldEntry>& entries) {
+void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera,
+                        const std::vector<WorldEntry>& entries) {
   struct Placed {
     GameObject* object;
     float depth;
@@ -80,8 +83,9 @@ void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera, const std:
   };
   std::vector<Placed> placed;
   for (const WorldEntry& entry : entries) {
-    const bool shown = isInterfaceCamera ? entry.interfaceCamera == &camera
-                                         : entry.interfaceCamera == nullptr && camera.DrawsLayer(entry.object->Layer());
+    const bool shown = isInterfaceCamera
+                           ? entry.interfaceCamera == &camera
+                           : entry.interfaceCamera == nullptr && camera.DrawsLayer(entry.object->Layer());
     if (!shown) continue;
     const float depth = camera.WorldToViewportPoint(entry.object->GetTransform().Position()).z;
     if (!camera.Orthographic() && depth < CONST_NearestDepth) continue;
@@ -93,7 +97,8 @@ void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera, const std:
   });
   for (const Placed& p : placed) {
     GameObject& object = *p.object;
-    if (const MeshFilter* filter = object.GetComponent<MeshFilter>(); filter != nullptr && filter->GetMesh()) {
+    if (const MeshFilter* filter = object.GetComponent<MeshFilter>();
+        filter != nullptr && filter->GetMesh()) {
       DrawMesh(camera, object);
     } else if (const ParticleSystem* particles = object.GetComponent<ParticleSystem>()) {
       if (particles->IsPlaying()) DrawParticles(camera, object);
@@ -123,7 +128,8 @@ void WorldPainter::DrawSprite(const Camera& camera, GameObject& object, const Re
   }
   const std::string picture = PictureOf(object, *material);
   const Image* image = picture.empty() ? nullptr : m_Images.Get(picture);
-  if (image != nullptr && image->height > 0) aspect = static_cast<float>(image->width) / static_cast<float>(image->height);
+  if (image != nullptr && image->height > 0)
+    aspect = static_cast<float>(image->width) / static_cast<float>(image->height);
 
   const SurfaceMapping mapping(&camera);
   const glm::vec2 bottom = mapping.ToSurface(foot);
@@ -154,7 +160,7 @@ void WorldPainter::DrawSprite(const Camera& camera, GameObject& object, const Re
 }
 
 void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Renderer& renderer,
-                          const BoxCollider& box) {
+                           const BoxCollider& box) {
   const MaterialPtr material = renderer.SharedMaterial();
   if (material == nullptr) return;
   const std::string picture = PictureOf(object, *material);
@@ -168,12 +174,12 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
   struct Face {
     int normal;  // axis the face looks along
     float sign;
-    int across;  // axis of the picture's u
-    int down;    // axis of the picture's v
+    int across;      // axis of the picture's u
+    int down;        // axis of the picture's v
     float downSign;  // which way along it v grows: world down on the sides, +z on top and bottom
     float light;
   };
-  static constexpr Face CONST_Faces[] = {{1, 1.0f, 0, 2, 1.0f, 1.0f},   {1, -1.0f, 0, 2, 1.0f, 0.5f},
+  static constexpr Face CONST_Faces[] = {{1, 1.0f, 0, 2, 1.0f, 1.0f},    {1, -1.0f, 0, 2, 1.0f, 0.5f},
                                          {2, -1.0f, 0, 1, -1.0f, 0.85f}, {2, 1.0f, 0, 1, -1.0f, 0.85f},
                                          {0, -1.0f, 2, 1, -1.0f, 0.7f},  {0, 1.0f, 2, 1, -1.0f, 0.7f}};
   // (A street camera looks along -z from the +z side, so the top's near edge is its bottom.)
@@ -199,7 +205,8 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
       behind = behind || depth[k] < CONST_NearestDepth;
       uvs[k] = {(signs[k][0] + 1.0f) * 0.5f, (signs[k][1] + 1.0f) * 0.5f};
     }
-    const SDL_Color shade = ToSdlColor({tint.r * face.light, tint.g * face.light, tint.b * face.light, 1.0f}, tint.a);
+    const SDL_Color shade =
+        ToSdlColor({tint.r * face.light, tint.g * face.light, tint.b * face.light, 1.0f}, tint.a);
     // What lies behind the camera (ground running under it) is cut off; depth is linear
     // along an edge, so the cut point is found by interpolation.
     std::vector<glm::vec2> points;
@@ -222,7 +229,8 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
     }
     geometry.SetColor(shade);
     for (std::size_t i = 1; i + 1 < points.size(); ++i)
-      geometry.AddTexturedTriangle({points[0], points[i], points[i + 1]}, {cutUvs[0], cutUvs[i], cutUvs[i + 1]});
+      geometry.AddTexturedTriangle({points[0], points[i], points[i + 1]},
+                                   {cutUvs[0], cutUvs[i], cutUvs[i + 1]});
   }
   geometry.Draw(m_Renderer, image != nullptr ? image->texture : nullptr);
 }
@@ -238,7 +246,8 @@ void WorldPainter::DrawParticles(const Camera& camera, GameObject& object) {
   const SurfaceMapping mapping(&camera);
   const glm::vec3 centre = transform.Position();
   const glm::vec2 at = mapping.ToSurface(centre);
-  const float size = glm::length(mapping.ToSurface(centre + glm::vec3(0.0f, 0.5f * transform.LossyScale().y, 0.0f)) - at);
+  const float size =
+      glm::length(mapping.ToSurface(centre + glm::vec3(0.0f, 0.5f * transform.LossyScale().y, 0.0f)) - at);
   if (size < 1.0f) return;
   const float duration = std::max(particles.Duration(), 0.1f);
   Geometry geometry;
