@@ -115,7 +115,7 @@ def catalogue():
     sprites["UI/OptionTray"] = ui.dark_panel()
     sprites["UI/SingleAnswerTrack"] = ui.track()
     sprites["UI/SlideHandle"] = ui.white_square()
-    sprites["UI/DuelHeader"] = ui.panel(fill="#F7D9D2", edge=RED)
+    sprites["UI/DuelHeader"] = ui.panel(fill="#7A2E3A", edge=GOLD)
     sprites["UI/DuelOffer"] = ui.button("Red", "Normal")
     sprites["UI/PreacherRing"] = ui.spotlight_ring()
     sprites["UI/HeaderBar"] = ui.header_bar()

@@ -194,16 +194,16 @@ def divider():
 
 def dialog_bubble(tail_side):
     """A speech bubble whose tail points down towards the speaker on the left or the right. The
-    tail lies inside the corner that the window keeps unstretched when it slices the picture."""
-    svg = Svg(256, 256)
-    body = "M32 8 L224 8 Q252 8 252 36 L252 168 Q252 196 224 196 "
+    window keeps a quarter of the picture's side unstretched at each edge when it slices it, so
+    the tail and the corners lie inside that quarter."""
+    svg = Svg(128, 128)
+    body = "M18 4 L110 4 Q124 4 124 18 L124 90 Q124 104 110 104 "
     if tail_side == "Left":
-        d = body + "L64 196 L20 248 L34 196 L32 196 Q4 196 4 168 L4 36 Q4 8 32 8 Z"
+        d = body + "L30 104 L8 124 L14 104 L18 104 Q4 104 4 90 L4 18 Q4 4 18 4 Z"
     else:
-        d = body + "L222 196 L236 248 L192 196 L32 196 Q4 196 4 168 L4 36 Q4 8 32 8 Z"
-    svg.add(group([path(d, fill=INK)], "translate(0 5)", opacity=SHADOW_OPACITY))
-    svg.add(path(d, fill=WHITE, stroke=INK, width=4))
-    svg.add(rect(36, 18, 120, 8, SAND, 4, opacity=0.7))
+        d = body + "L114 104 L120 124 L98 104 L18 104 Q4 104 4 90 L4 18 Q4 4 18 4 Z"
+    svg.add(group([path(d, fill=INK)], "translate(0 3)", opacity=SHADOW_OPACITY))
+    svg.add(path(d, fill=WHITE, stroke=INK, width=3))
     return svg
 
 
