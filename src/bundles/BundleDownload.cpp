@@ -37,19 +37,25 @@ bool BundleDownload::TryCache() {
     bytes = m_Cache.ReadHash(m_Source.m_FullName, m_Source.m_CacheHash);
   }
   if (!bytes) return false;
-  if (!m_Source.m_IsManifest && platform::Sha256Hex(*bytes) != m_Source.m_ExpectedHash) {
-    // A spoiled or outdated copy: forget it and fetch again.
-    platform::Log::Warning("BundleDownload cached copy of " + m_Source.m_FullName +
-                           " does not match its hash");
+  // A spoiled or outdated copy is forgotten and fetched again; it would otherwise be read
+  // on every later run. The manifest has no hash to check, so it must at least be a bundle.
+  const auto drop = [this](const std::string& why) {
+    platform::Log::Warning("BundleDownload cached copy of " + m_Source.m_FullName + " " + why);
     if (m_Source.m_CacheVersion) {
       m_Cache.RemoveVersion(m_Source.m_FullName, *m_Source.m_CacheVersion);
     } else {
       m_Cache.RemoveHash(m_Source.m_FullName, m_Source.m_CacheHash);
     }
     return false;
+  };
+  if (!m_Source.m_IsManifest && platform::Sha256Hex(*bytes) != m_Source.m_ExpectedHash) {
+    return drop("does not match its hash");
   }
+  std::shared_ptr<platform::AssetBundle> bundle =
+      platform::AssetBundle::FromBytes(m_Source.m_FullName, std::move(*bytes));
+  if (!bundle) return drop("is not a bundle");
   m_Url = (m_Cache.Root() / m_Source.m_FullName).string();
-  Accept(std::move(*bytes), false);
+  Finish(std::move(bundle));
   return true;
 }
 

@@ -228,6 +228,21 @@ TEST_F(BundleFixture, ASpoiledCacheCopyIsDroppedAndTheShippedCopyUsed) {
   EXPECT_FALSE(BundleManager::Cache().ReadVersion("ab_test", 13));
 }
 
+// The manifest has no hash to check a cached copy against: a copy that is not even a bundle
+// is dropped like a spoiled bundle, instead of failing every bundle of this and later runs.
+TEST_F(BundleFixture, ASpoiledCachedManifestIsDroppedAndTheShippedOneUsed) {
+  ShipManifest({{"ab_test", TextBundle("Text", "shipped")}});
+  Ship("ab_test", TextBundle("Text", "shipped"));
+  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 1}};
+  BundleManager::m_VersionTable = {{"Android", 2}};
+  BundleManager::Cache().WriteVersion("Android", 2, "ZBDL cut short");
+  Initialized();
+  EXPECT_TRUE(BundleManager::IsManifestNotNull());
+  EXPECT_EQ(LoadText("ab_test", "Text"), "shipped");
+  EXPECT_TRUE(m_Harness->Log().Contains("BundleDownload cached copy of Android is not a bundle"));
+  EXPECT_FALSE(BundleManager::Cache().ReadVersion("Android", 2));
+}
+
 // The packaged bundles of the game, as the session asks for them.
 TEST_F(BundleFixture, ThePackagedEffectAndAudioLoad) {
   platform::Device::SetPlatformName("Linux");
