@@ -79,6 +79,9 @@ bool VirtualDisplay::Ensure() {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // Another program's server may have made that socket while ours failed on its lock.
+    int status = 0;
+    if (pid != 0 && waitpid(pid, &status, WNOHANG) == pid) pid = 0;
     if (pid == 0) continue;  // lost a race for that number, or it failed: try the next
     s.pid = pid;
     HoldXLibraries();
