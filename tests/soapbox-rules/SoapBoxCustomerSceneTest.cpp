@@ -20,6 +20,7 @@
 #include "ui/CustomerMaterialHelpers.h"
 #include "ui/PresentationRegistration.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -224,6 +225,16 @@ TEST_F(SoapBoxCustomerSceneTest, WithoutTheFlameTemplateItStillCatchesFire) {
   EXPECT_TRUE(m_Harness.Log().Contains("null == prefab"));
   EXPECT_EQ(fired, 1);
   EXPECT_TRUE(ai.EffectObjs().empty());
+
+  // The missing template is the session's, not this passer-by's: said once, not at every fire.
+  SoapBoxCustomerAI& next = MakeListener("YoungWoman", 65);
+  next.onCustomerFire.Add([&](SoapBoxCustomerAI*) { ++fired; });
+  next.TryApplyStrategy(LineWorth(10));
+  EXPECT_EQ(fired, 2);
+  const auto& lines = m_Harness.Log().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const auto& line) { return line.text == "null == prefab"; }),
+            1);
 }
 
 TEST_F(SoapBoxCustomerSceneTest, AFallBelowZeroTurnsAListenerToStone) {

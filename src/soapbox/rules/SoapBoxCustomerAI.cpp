@@ -44,6 +44,7 @@ void SoapBoxCustomerAI::ResetShared() {
   s_WorldCamera.Reset();
   s_DrawAttentionEnterTargetPosition.clear();
   s_FlamesParticleEffect.reset();
+  s_MissingFlamesLogged = false;
 }
 
 void SoapBoxCustomerAI::Fields(platform::FieldVisitor& v) {

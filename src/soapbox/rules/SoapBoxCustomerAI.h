@@ -222,6 +222,8 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   glm::vec3 m_CurrentTargetPoint{0.0f};
   std::vector<platform::Weak<platform::GameObject>> m_EffectObjs;
   platform::Weak<platform::GameObject> m_DummyObject;
+  // A missing flame template is the session's fault, not each passer-by's: said once.
+  inline static bool s_MissingFlamesLogged = false;
   // Missing scene parts are logged once, not every frame.
   bool m_MissingRouteLogged = false;
   bool m_MissingUILogged = false;

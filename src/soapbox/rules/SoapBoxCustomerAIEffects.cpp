@@ -30,7 +30,8 @@ void SoapBoxCustomerAI::TryPlaySound(platform::AudioSource* audio) {
 
 void SoapBoxCustomerAI::ShowFlameEffect() {
   if (!s_FlamesParticleEffect) {
-    platform::Log::Error("null == prefab");
+    if (!s_MissingFlamesLogged) platform::Log::Error("null == prefab");
+    s_MissingFlamesLogged = true;
   } else if (platform::GameObject* flames = platform::SceneFile::BuildTemplate(
                  *s_FlamesParticleEffect, "FlamesParticleEffect", &GetGameObject())) {
     flames->GetTransform().SetLocalPosition(glm::vec3(0.0f));
