@@ -37,6 +37,17 @@ TEST_F(InputTest, ClickReachesTheTopmostButtonUnderThePointer) {
   EXPECT_EQ(coverClicks, 1);
 }
 
+TEST_F(InputTest, ClickAfterTheSceneWasReplacedBetweenFramesReachesNothingGone) {
+  SDL_TEST_NEEDS_DISPLAY();
+  ASSERT_TRUE(Show("TestSdlScreen"));
+  m_Backend.Run(2);
+  // The scene drawn last is closed before the next frame looks at the pointer.
+  ASSERT_TRUE(m_Harness->LoadScene("TestSdlChinese"));
+  ClickAt(700, 620);
+  EXPECT_EQ(m_Harness->Find("UIRoot/StartButton"), nullptr);
+  EXPECT_NE(m_Harness->Find("UIRoot/Headline"), nullptr);
+}
+
 TEST_F(InputTest, PointerPositionIsInScreenPixelsFromTheBottomLeft) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(Show("TestSdlScreen"));

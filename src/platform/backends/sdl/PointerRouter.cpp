@@ -50,10 +50,11 @@ GameObject* WorldTargetAt(const SceneSnapshot& scene, const glm::vec2& surfacePo
     GameObject* nearest = nullptr;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const WorldTarget& target : scene.worldTargets) {
-      if (!camera->DrawsLayer(target.object->Layer())) continue;
-      if (auto distance = RayHit(*target.object, from, to); distance && *distance < nearestDistance) {
+      GameObject* object = target.object.Get();
+      if (object == nullptr || !camera->DrawsLayer(object->Layer())) continue;
+      if (auto distance = RayHit(*object, from, to); distance && *distance < nearestDistance) {
         nearestDistance = *distance;
-        nearest = target.object;
+        nearest = object;
       }
     }
     if (nearest != nullptr) return nearest;
@@ -66,10 +67,10 @@ GameObject* WorldTargetAt(const SceneSnapshot& scene, const glm::vec2& surfacePo
 GameObject* PointerRouter::TargetAt(const SceneSnapshot& scene, const glm::vec2& surfacePoint) {
   const PointerTarget* top = nullptr;
   for (const PointerTarget& target : scene.pointerTargets) {
-    if (!target.Contains(surfacePoint)) continue;
+    if (target.object.Get() == nullptr || !target.Contains(surfacePoint)) continue;
     if (top == nullptr || top->order < target.order) top = &target;
   }
-  if (top != nullptr) return top->object;
+  if (top != nullptr) return top->object.Get();
   return WorldTargetAt(scene, surfacePoint);
 }
 

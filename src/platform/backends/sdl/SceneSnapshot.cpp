@@ -150,7 +150,7 @@ class Walker {
     } else {
       return;
     }
-    PointerTarget target{&object,
+    PointerTarget target{Weak<GameObject>(object),
                          Corners(object, mapping, min, max),
                          {cameraDepth, panelDepth, TapDepth(object), m_Sequence++},
                          state.clip};

@@ -3,6 +3,7 @@
 // objects to project, and the objects that take taps with their place on the surface.
 
 #include "platform/backends/sdl/SurfaceMapping.h"
+#include "platform/core/Object.h"
 
 #include <array>
 #include <cstddef>
@@ -38,8 +39,9 @@ struct WorldEntry {
 };
 
 // An object that takes taps: its box touch area (or widget rectangle) on the surface.
+// Held weakly: the pointer is looked at a frame after the walk.
 struct PointerTarget {
-  GameObject* object = nullptr;
+  Weak<GameObject> object;
   std::array<glm::vec2, 4> corners{};
   InterfaceOrder order;
   std::optional<SurfaceRect> clip;
@@ -48,7 +50,7 @@ struct PointerTarget {
 
 // A world object with a box touch area, hit by rays from the world cameras.
 struct WorldTarget {
-  GameObject* object = nullptr;
+  Weak<GameObject> object;
 };
 
 struct SceneSnapshot {
