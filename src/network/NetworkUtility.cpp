@@ -15,6 +15,7 @@ platform::HttpRequest BaseRequest(const std::string& url) {
   request.m_Url = url;
   request.m_ConnectTimeoutSec = s_ConnectTimeoutSec;
   request.m_TotalTimeoutSec = s_TotalTimeoutSec;
+  request.m_MaxResponseBytes = NetworkUtility::CONST_MaxResponseBytes;
   return request;
 }
 

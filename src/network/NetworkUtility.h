@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/services/Json.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ class NetworkUtility {
   // server that accepts and never answers from holding the player for ever.
   static constexpr double CONST_DefaultConnectTimeoutSec = 15.0;
   static constexpr double CONST_DefaultTotalTimeoutSec = 30.0;
+  // The largest answer is a long calendar of a few hundred kilobytes; an answer past this
+  // comes from a broken server and fails rather than filling the phone's memory.
+  static constexpr std::int64_t CONST_MaxResponseBytes = std::int64_t{4} * 1024 * 1024;
   static void SetTimeouts(double connectSec, double totalSec);
   static double ConnectTimeoutSec();
   static double TotalTimeoutSec();

@@ -100,6 +100,28 @@ TEST_F(StartupRequestsTest, EveryFailureOfServerInfoEndsInTheFallbackWithItsLogL
   }
 }
 
+// Game-server answers are small: one far beyond any real answer is a broken server, and it
+// fails the request rather than being read into memory whole.
+TEST_F(StartupRequestsTest, AnAnswerFarLargerThanAnyServerResponseFails) {
+  const std::filesystem::path dir = nettest::MakeTempDir("zantho-net-large");
+  for (const std::size_t versionBytes : {std::size_t{256} * 1024, std::size_t{6} * 1024 * 1024}) {
+    m_Log.Clear();
+    std::ofstream(dir / "server.toml") << "server-version = \"" << std::string(versionBytes, 'v') << "\"\n";
+    const auto server = StartServer({"--settings", (dir / "server.toml").string()});
+    ASSERT_TRUE(server->Ready()) << server->Output();
+    const std::optional<ServerInfoResObj> info = AskServerInfo();
+    const bool tooLarge = versionBytes > zantho::NetworkUtility::CONST_MaxResponseBytes;
+    EXPECT_EQ(info.has_value(), !tooLarge) << versionBytes;
+    if (info) {
+      EXPECT_EQ(info->ServerVersion.size(), versionBytes);
+    }
+    EXPECT_EQ(m_Log.Contains("CheckIsNetworkDebugLogError() req.error=isNetworkError response too large"),
+              tooLarge)
+        << versionBytes;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(StartupRequestsTest, OfflineNoRequestIsSent) {
   const auto server = StartServer();
   platform::Device::SetOffline(true);
