@@ -444,6 +444,13 @@ TEST_F(SoapBoxCustomerSceneTest, MissingPartsAreLoggedOnceAndNothingBreaks) {
   ai->TryApplyStrategy(LineWorth(10));
   EXPECT_EQ(ai->CurrentRecognition(), 10.0f);
   EXPECT_TRUE(m_Harness.Log().Contains("null == m_UIValues"));
+  // Every later line would say it again: once is enough.
+  ai->TryApplyStrategy(LineWorth(5));
+  EXPECT_EQ(ai->CurrentRecognition(), 15.0f);
+  const auto& lines = m_Harness.Log().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const platform::LogLine& line) { return line.text == "null == m_UIValues"; }),
+            1);
   EXPECT_EQ(ai->HeadObject(), nullptr);
 }
 

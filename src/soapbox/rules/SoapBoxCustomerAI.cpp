@@ -79,6 +79,7 @@ void SoapBoxCustomerAI::Initialize(const SoapBoxCustomerData& data, platform::Ga
 void SoapBoxCustomerAI::SetupUI(platform::GameObject* widget) {
   m_UI.Reset(widget);
   m_MissingUILogged = false;
+  m_MissingUIValuesLogged = false;
   if (widget == nullptr) {
     m_UIValues.reset();
     m_UIPositionTween.Reset();

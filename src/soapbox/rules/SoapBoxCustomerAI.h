@@ -227,6 +227,7 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   // Missing scene parts are logged once, not every frame.
   bool m_MissingRouteLogged = false;
   bool m_MissingUILogged = false;
+  bool m_MissingUIValuesLogged = false;
 };
 
 // The session's passers-by in creation order; gone ones answer null.

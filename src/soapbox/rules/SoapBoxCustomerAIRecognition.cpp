@@ -112,7 +112,8 @@ void SoapBoxCustomerAI::UpdateRecognition(float value) {
 
 void SoapBoxCustomerAI::ShowRecognitionChange(float change) {
   if (!m_UIValues) {
-    platform::Log::Error("null == m_UIValues");
+    if (!m_MissingUIValuesLogged) platform::Log::Error("null == m_UIValues");
+    m_MissingUIValuesLogged = true;
     return;
   }
   const long long shown = static_cast<long long>(std::ceil(change));
