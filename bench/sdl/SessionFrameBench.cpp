@@ -1,6 +1,5 @@
-// A session frame in the window backend's software renderer at the reference resolution:
-// the street with 12 passers-by, an effect and the session's interface (header, talk
-// options, numbers over heads), stepped and drawn. Target: at most 8 ms a frame.
+// Session frames in the window backend's software renderer at the reference resolution,
+// stepped and drawn.
 
 #include "app/ComponentTypes.h"
 #include "platform/backends/headless/SceneHarness.h"
@@ -9,49 +8,22 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
-#include "platform/world/Animator.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void BM_SessionFrameSoftware(benchmark::State& state) {
-  platform::Log::SetConsoleEnabled(false);
-  zantho::RegisterComponentTypes();
-  platform::SceneHarness harness;
-  if (!harness.LoadScene("TestSdlStreet")) {
-    state.SkipWithError("scene TestSdlStreet does not load");
-    return;
-  }
-  platform::SdlOptions options;
-  options.sound = false;
-  platform::SdlBackend backend;
-  if (!backend.OpenOffscreen(options)) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
-  // Pictures and printed lines are loaded in the first frames, as in a session's first second.
-  for (int i = 0; i < 10; ++i) backend.Frame(1.0 / 60.0);
-  for (auto _ : state) backend.Frame(1.0 / 60.0);
-  const platform::GameObject* customers = harness.Find("World/Customers");
-  state.counters["passers_by"] =
-      customers != nullptr ? static_cast<double>(customers->Children().size()) : 0.0;
-  state.counters["widgets"] = static_cast<double>(backend.LastScene().widgets.size());
-  state.counters["world_objects"] = static_cast<double>(backend.LastScene().world.size());
-  if (const char* shot = std::getenv("ZANTHO_BENCH_SCREENSHOT")) backend.SaveScreenshot(shot);
-}
-BENCHMARK(BM_SessionFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The real session scene a few seconds in (camera, street, preacher, passers-by arriving,
-// header, talk options, message line), stepped and drawn the same way.
-void BM_SoapBoxSceneFrameSoftware(benchmark::State& state) {
+// Opens the scene with the game's component types, draws it offscreen for `warmUpFrames`
+// (pictures and printed lines load in the first frames, as in a session's first seconds),
+// then times one stepped and drawn frame per iteration.
+void RunSceneFrames(benchmark::State& state, const char* scene, int warmUpFrames) {
   platform::Log::SetConsoleEnabled(false);
   platform::KeyValueStore::OpenInMemory();
   zantho::RegisterComponentTypes();
   platform::Random::Seed(4);
   platform::SceneHarness harness;
-  if (!harness.LoadScene("SoapBox")) {
-    state.SkipWithError("scene SoapBox does not load");
+  if (!harness.LoadScene(scene)) {
+    state.SkipWithError("scene does not load");
     return;
   }
   platform::SdlOptions options;
@@ -61,12 +33,23 @@ void BM_SoapBoxSceneFrameSoftware(benchmark::State& state) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
-  for (int i = 0; i < 600; ++i) backend.Frame(1.0 / 60.0);
+  for (int i = 0; i < warmUpFrames; ++i) backend.Frame(1.0 / 60.0);
   for (auto _ : state) backend.Frame(1.0 / 60.0);
+  if (const platform::GameObject* customers = harness.Find("World/Customers"))
+    state.counters["passers_by"] = static_cast<double>(customers->Children().size());
   state.counters["widgets"] = static_cast<double>(backend.LastScene().widgets.size());
   state.counters["world_objects"] = static_cast<double>(backend.LastScene().world.size());
   if (const char* shot = std::getenv("ZANTHO_BENCH_SCREENSHOT")) backend.SaveScreenshot(shot);
 }
+
+// The street with 12 passers-by, an effect and the session's interface (header, talk
+// options, numbers over heads). Target: at most 8 ms.
+void BM_SessionFrameSoftware(benchmark::State& state) { RunSceneFrames(state, "TestSdlStreet", 10); }
+BENCHMARK(BM_SessionFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The real session scene ten seconds in (the camera closer, the buildings filling the
+// back, passers-by arriving, the message line).
+void BM_SoapBoxSceneFrameSoftware(benchmark::State& state) { RunSceneFrames(state, "SoapBox", 600); }
 BENCHMARK(BM_SoapBoxSceneFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
 
-#include <cstring>
-
 namespace platform::test {
 namespace {
 
@@ -56,42 +54,26 @@ TEST_F(InputTest, TypedTextGoesToTheClickedFieldWithinItsLimit) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(Show("TestSdlScreen"));
   m_Backend.Run(2);
-  auto type = [this](const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    event.text.windowID = SDL_GetWindowID(m_Backend.Window());
-    std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
-    SDL_PushEvent(&event);
-    m_Backend.Run(1);
-  };
-  auto press = [this](SDL_Scancode code) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(m_Backend.Window());
-    event.key.keysym.scancode = code;
-    SDL_PushEvent(&event);
-    m_Backend.Run(1);
-  };
   InputField* field = m_Harness->Get<InputField>("UIRoot/NameField");
   ASSERT_NE(field, nullptr);
-  type("lost");  // no field chosen yet
+  TypeText("lost");  // no field chosen yet
   EXPECT_EQ(field->Value(), "");
 
   ClickAt(190, 510);  // the field: 300 x 60 around (190, 510)
   ASSERT_EQ(InputField::Selected(), field);
-  type("街頭");
-  type("abcdef");  // cut at six characters
+  TypeText("街頭");
+  TypeText("abcdef");  // cut at six characters
   EXPECT_EQ(field->Value(), "街頭abcd");
-  press(SDL_SCANCODE_BACKSPACE);
-  press(SDL_SCANCODE_BACKSPACE);
-  press(SDL_SCANCODE_BACKSPACE);
-  press(SDL_SCANCODE_BACKSPACE);
-  press(SDL_SCANCODE_BACKSPACE);
+  PushKey(SDL_SCANCODE_BACKSPACE, true);
+  PushKey(SDL_SCANCODE_BACKSPACE, true);
+  PushKey(SDL_SCANCODE_BACKSPACE, true);
+  PushKey(SDL_SCANCODE_BACKSPACE, true);
+  PushKey(SDL_SCANCODE_BACKSPACE, true);
   EXPECT_EQ(field->Value(), "街");
   EXPECT_EQ(m_Harness->Get<Label>("UIRoot/NameField/Text")->Text(), "街");
   int submitted = 0;
   field->Submitted().Add([&] { ++submitted; });
-  press(SDL_SCANCODE_RETURN);
+  PushKey(SDL_SCANCODE_RETURN, true);
   EXPECT_EQ(submitted, 1);
 }
 
@@ -114,16 +96,9 @@ TEST_F(InputTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(Show("TestSdlScreen"));
   for (SDL_Scancode code : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.windowID = SDL_GetWindowID(m_Backend.Window());
-    event.key.keysym.scancode = code;
-    SDL_PushEvent(&event);
-    m_Backend.Run(1);
+    PushKey(code, true);
     EXPECT_TRUE(Input::KeyPressedThisFrame(Key::Escape)) << SDL_GetScancodeName(code);
-    event.type = SDL_KEYUP;
-    SDL_PushEvent(&event);
-    m_Backend.Run(1);
+    PushKey(code, false);
     EXPECT_TRUE(Input::KeyReleasedThisFrame(Key::Escape));
   }
 }

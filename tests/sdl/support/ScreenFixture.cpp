@@ -4,6 +4,7 @@
 #include "platform/world/WorldRegistration.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <set>
 
 namespace platform::test {
@@ -79,6 +80,28 @@ void ScreenFixture::ClickAt(int x, int y) {
   event.button.state = SDL_RELEASED;
   SDL_PushEvent(&event);
   m_Backend.Run(2);
+}
+
+}  // namespace platform::test
+
+namespace platform::test {
+
+void ScreenFixture::PushKey(SDL_Scancode code, bool down) {
+  SDL_Event event{};
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.windowID = SDL_GetWindowID(m_Backend.Window());
+  event.key.keysym.scancode = code;
+  SDL_PushEvent(&event);
+  m_Backend.Run(1);
+}
+
+void ScreenFixture::TypeText(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  event.text.windowID = SDL_GetWindowID(m_Backend.Window());
+  std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
+  SDL_PushEvent(&event);
+  m_Backend.Run(1);
 }
 
 }  // namespace platform::test

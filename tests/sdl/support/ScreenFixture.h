@@ -46,6 +46,9 @@ class ScreenFixture : public testing::Test {
   Screenshot Capture() const { return Screenshot(m_Backend.ReadScreen()); }
   // Pushes a left click (down and up) at a surface point and runs two frames.
   void ClickAt(int x, int y);
+  // Pushes a key going down or up, or typed text, and runs one frame.
+  void PushKey(SDL_Scancode code, bool down);
+  void TypeText(const char* text);
 
   std::unique_ptr<SceneHarness> m_Harness;
   SdlBackend m_Backend;
