@@ -4,7 +4,10 @@
 #include "bundles/ABChangeSceneReleaser.h"
 #include "bundles/ABDownloader.h"
 
+#include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
+
+#include <algorithm>
 
 namespace zantho {
 namespace {
@@ -123,6 +126,41 @@ TEST_F(SequencerTest, EndsWithoutWorkWhenThereIsNothingToDo) {
     EXPECT_TRUE(m_Harness->Log().Contains("string.Empty == bundlesDirectoryURL"));
     EXPECT_FALSE(BundleManager::IsManifestNotNull()) << "nothing was started";
   }
+}
+
+// A scene to play while the bundles come, as a scene's layout would name it.
+class InteractiveSequencer : public ABDownloader {
+ public:
+  void SetInteractiveScene(std::string bundle, std::string scene) {
+    m_InteractiveABKey = std::move(bundle);
+    m_InteractiveSceneName = std::move(scene);
+  }
+};
+
+TEST_F(SequencerTest, OpensTheInteractiveSceneBesideTheOpenOneWhileBundlesCome) {
+  const std::string level = test::MakeBundle(
+      {{"WaitingGame", platform::BundleAssetKind::Scene, R"({"objects":[{"name":"FromBundle"}]})"}});
+  Ship("ab_level", level);
+  BundleManager::m_LocalBundleTable["ab_level"] = 1;
+  ShipManifest({{"ab_a", test::TextBundle("Text", "ab_a")}, {"ab_level", level}});
+  auto& sequencer = Add<InteractiveSequencer>();
+  sequencer.SetupBundleSetups({{"ab_a", 1, "KeepLoaded"}});
+  sequencer.SetupBundlesDirectoryURL("https://127.0.0.1:9/zantho/AssetBundles/");
+  sequencer.SetInteractiveScene("ab_level", "WaitingGame");
+  Run(sequencer);
+  ASSERT_TRUE(StepUntil([&] { return m_Harness->Find("FromBundle") != nullptr; }));
+  EXPECT_NE(m_Harness->Find("Sequencer"), nullptr) << "opened beside the open scene";
+  EXPECT_TRUE(IsLoaded("ab_a"));
+  EXPECT_FALSE(m_Harness->Log().Contains("string.Empty == m_InteractiveABKey"));
+
+  // The scene is asked for once, and its handler goes with its first call.
+  ASSERT_TRUE(platform::SceneManager::UnloadScene("WaitingGame"));
+  sequencer.StartRoutine(sequencer.CheckAndLoadLevel_Delegate("ab_level", "WaitingGame", true));
+  ASSERT_TRUE(StepUntil([&] { return m_Harness->Find("FromBundle") != nullptr; }));
+  m_Harness->Step(3);
+  const auto& lines = m_Harness->Log().Lines();
+  const auto isHandlerLine = [](const auto& line) { return line.text == "DoLevelLoadHandler"; };
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isHandlerLine), 1);
 }
 
 class ReleaserTest : public SequencerTest {
