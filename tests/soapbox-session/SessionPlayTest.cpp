@@ -147,6 +147,39 @@ TEST_F(SessionPlayTest, FollowersSpentOnTheSkillLeaveTheRecordAtTheEnd) {
   EXPECT_EQ(during, won);
 }
 
+TEST_F(SessionPlayTest, TheSimplePlayerNeverUsesTheSkillDuringADuel) {
+  // During a duel the skill button is slid away: a player cannot reach it there.
+  ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting());
+  ZanthoSkillSetting& skill = ZanthoStaticData::m_SkillSetting.find("RapKing")->second;
+  skill.CooldownTime = 1.0f;
+  skill.ElapsedTime = 1.0f;
+  ZanthoPlayerData& record = ZanthoStaticData::PlayerData();
+  record.EquippedSkillKey = "RapKing";
+  for (int i = 0; i < 60; ++i) {
+    ZanthoFollowerData follower;
+    follower.Prefab = "YoungMan";
+    record.AddFollower(follower);
+  }
+  record.CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
+  OpenSession(5);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  int duelFrames = 0;
+  int usesInDuel = 0;
+  int usesOutside = 0;
+  for (int i = 0; i < 60 * 400 && player.SettlementLine().empty(); ++i) {
+    const bool inDuel = Session()->IsInDuelMode();
+    const bool wasIdle = SoapBoxCalculation::s_ActiveSkill.empty();
+    m_Harness->Step();
+    const bool used = wasIdle && !SoapBoxCalculation::s_ActiveSkill.empty();
+    duelFrames += inDuel ? 1 : 0;
+    if (used) ++(inDuel && Session()->IsInDuelMode() ? usesInDuel : usesOutside);
+  }
+  ASSERT_FALSE(player.SettlementLine().empty());
+  EXPECT_GT(duelFrames, 60) << "the session must hold a duel for this to show anything";
+  EXPECT_GT(usesOutside, 0);
+  EXPECT_EQ(usesInDuel, 0);
+}
+
 TEST_F(SessionPlayTest, ASnapshotRecordsTheScreenOutsideAndInADuel) {
   // A player who still has to win the first duel is offered one as soon as someone catches fire.
   platform::KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);

@@ -78,7 +78,8 @@ void SoapBoxAutoPlayer::Update() {
   }
   if (session->IsDuelOfferShowing()) session->TryPressStartEnterDuel();
   TapBonusIcons();
-  TryUseSkill();
+  // The skill button is slid away during a duel, out of a player's reach.
+  if (!session->IsInDuelMode()) TryUseSkill();
   PressAnOption(platform::GameClock::Time());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays one session the way a quick, simple player would: presses an option soon after
-// it appears, accepts every duel offer, uses the skill when it is ready and taps every
-// bonus icon. When the end panel shows it prints the one line
+// it appears, accepts every duel offer, uses the skill when it is ready (outside duels,
+// where its button is away) and taps every bonus icon. When the end panel shows it prints the one line
 //   settlement money=<M> followers=<F>
 // with what the panel shows, saves the player record and asks the game to quit.
 // It works through the session's buttons and operations, so it runs under any backend.
