@@ -33,7 +33,7 @@ struct Options {
   std::string dataDir;
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> settingsFile;
-  zantho::GameSettingsInput settings;  // --server, --bundle-url, --ca-file, --offline
+  zantho::GameSettingsInput settings;  // --server, --bundle-url, --ca-file, --offline, time-outs
   std::string logLevel = "info";
   bool autoplay = false;
   std::string screenshot;
@@ -102,6 +102,10 @@ int main(int argc, char** argv) {
   app.add_option("--bundle-url", options.settings.bundleUrl,
                  "Bundle directory address (ends in /zantho/AssetBundles/)");
   app.add_option("--ca-file", options.settings.caFile, "PEM certificate trusted beside the system's ones");
+  app.add_option("--connect-timeout", options.settings.connectTimeoutSec,
+                 "Seconds to wait for the game server to take the connection (default 15)");
+  app.add_option("--request-timeout", options.settings.requestTimeoutSec,
+                 "Seconds a game-server request may take in all (default 30)");
   app.add_option("--settings", options.settingsFile,
                  "Settings file (default: settings.json in the data folder)");
   app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")

@@ -1,5 +1,7 @@
 // The game's settings: defaults, a settings file, flags over the file, and bad files.
 
+#include "network/NetworkUtility.h"
+
 #include "app/launch/GameSettings.h"
 #include "data/ZanthoConstant.h"
 #include "platform/net/HttpClient.h"
@@ -9,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <unistd.h>
 
 namespace zantho {
@@ -25,6 +29,7 @@ class GameSettingsTest : public ::testing::Test {
     ZanthoConstant::ResetURLDirectories();
     platform::HttpClient::Reset();
     platform::Device::Reset();
+    NetworkUtility::Reset();
   }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     const std::filesystem::path file = m_Dir / name;
@@ -113,13 +118,93 @@ TEST_F(GameSettingsTest, ABadFileIsLoggedAndIgnoredWhole) {
   EXPECT_TRUE(missing.ContainsPrefix("GameSettings::ReadFile() cannot read "));
 }
 
+TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore) {
+  constexpr double CONST_Infinite = std::numeric_limits<double>::infinity();
+  constexpr double CONST_NotANumber = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: no settings file
+    std::optional<double> connectFlag;
+    std::optional<double> requestFlag;
+    double connect;
+    double request;
+    const char* warning;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"defaults", nullptr, {}, {}, 15.0, 30.0, nullptr},
+      {"file", R"({"connect-timeout": 2.5, "request-timeout": 4})", {}, {}, 2.5, 4.0, nullptr},
+      {"flags win", R"({"connect-timeout": 2.5, "request-timeout": 4})", 1.0, 0.25, 1.0, 0.25, nullptr},
+      {"zero in file",
+       R"({"request-timeout": 0})",
+       {},
+       {},
+       15.0,
+       30.0,
+       "GameSettings::Apply() request-timeout 0 is not a positive number of seconds, kept 30"},
+      {"below zero in file",
+       R"({"connect-timeout": -3, "request-timeout": 9})",
+       {},
+       {},
+       15.0,
+       9.0,
+       "GameSettings::Apply() connect-timeout -3 is not a positive number of seconds, kept 15"},
+      {"bad flag keeps the file's",
+       R"({"request-timeout": 5})",
+       {},
+       -1.0,
+       15.0,
+       5.0,
+       "GameSettings::Apply() request-timeout -1 is not a positive number of seconds, kept 5"},
+      {"infinite flag",
+       nullptr,
+       CONST_Infinite,
+       {},
+       15.0,
+       30.0,
+       "GameSettings::Apply() connect-timeout inf is not a positive number of seconds, kept 15"},
+      {"not a number flag",
+       nullptr,
+       {},
+       CONST_NotANumber,
+       15.0,
+       30.0,
+       "GameSettings::Apply() request-timeout nan is not a positive number of seconds, kept 30"},
+      {"text in file",
+       R"({"server": "https://other.example/", "connect-timeout": "5"})",
+       {},
+       {},
+       15.0,
+       30.0,
+       "GameSettings::ParseText() a setting of the wrong type, file ignored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_Dir / "settings.json");
+    if (c.file) Write("settings.json", c.file);
+    GameSettingsInput flags;
+    flags.connectTimeoutSec = c.connectFlag;
+    flags.requestTimeoutSec = c.requestFlag;
+    platform::LogCapture log;
+    const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
+    EXPECT_EQ(settings.connectTimeoutSec, c.connect);
+    EXPECT_EQ(settings.requestTimeoutSec, c.request);
+    EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
+    if (c.warning) EXPECT_TRUE(log.ContainsPrefix(c.warning));
+  }
+}
+
 TEST_F(GameSettingsTest, InstallHandsTheSettingsToConstantsClientAndDevice) {
   GameSettings settings;
   settings.server = "https://127.0.0.1:4321/";
   settings.bundleUrl = "https://127.0.0.1:4321/zantho/AssetBundles/";
   settings.caFile = (m_Dir / "server.crt").string();
   settings.offline = true;
+  settings.connectTimeoutSec = 3.0;
+  settings.requestTimeoutSec = 7.5;
   settings.Install();
+  EXPECT_EQ(NetworkUtility::ConnectTimeoutSec(), 3.0);
+  EXPECT_EQ(NetworkUtility::TotalTimeoutSec(), 7.5);
   EXPECT_EQ(ZanthoConstant::ServerURLDirectory(), "https://127.0.0.1:4321/");
   EXPECT_EQ(ZanthoConstant::AssetBundleURLDirectory(), "https://127.0.0.1:4321/zantho/AssetBundles/");
   EXPECT_EQ(platform::HttpClient::ExtraCaFile(), m_Dir / "server.crt");

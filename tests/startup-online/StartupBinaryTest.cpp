@@ -70,8 +70,8 @@ class StartupBinaryTest : public ::testing::Test {
     std::filesystem::remove_all(m_Temp);
   }
   // The server, announcing a new manifest of the desktop's bundles, so that the game
-  // fetches it from there and says so in its log.
-  bool StartServer() {
+  // fetches it from there and says so in its log; `more` are further server flags.
+  bool StartServer(const std::vector<std::string>& more = {}) {
     std::filesystem::create_directories(m_Temp);
     const std::filesystem::path table = m_Temp / "versions.json";
     std::ofstream(table) << R"({"List": [{"Key": "Linux", "Version": 1, "ReleaseTiming": "KeepLoaded"}]})";
@@ -79,6 +79,7 @@ class StartupBinaryTest : public ::testing::Test {
     launch.binary = ZANTHO_SERVER_BINARY;
     launch.dataDir = m_Temp / "server";
     launch.extraArguments = {"--version-table", table.string()};
+    launch.extraArguments.insert(launch.extraArguments.end(), more.begin(), more.end());
     return m_Server.Start(launch);
   }
   // The game, headless for 600 frames with its data in the temporary folder, and `more`.
@@ -145,6 +146,19 @@ TEST_F(StartupBinaryTest, TheSettingsFileNamesTheServerOrPlaysOfflineAndABadOneI
   ExpectDownloadThenTitle(offline);
   EXPECT_EQ(offline.output.find("LocalServer"), std::string::npos) << offline.output;
   EXPECT_EQ(offline.output.find("CheckIsNetworkDebugLogError()"), std::string::npos) << offline.output;
+}
+
+TEST_F(StartupBinaryTest, AServerThatNeverAnswersHoldsTheGameOnlyForTheRequestTimeOut) {
+  ASSERT_TRUE(StartServer({"--misbehave", "hang"}));
+  // 600 frames are 10 s of requests in flight: too short for two requests of the default
+  // 30 s, enough for two of 1 s.
+  const RunResult result = Game({"--server", m_Server.BaseUrl(), "--ca-file",
+                                 m_Server.CertificateFile().string(), "--request-timeout", "1"});
+  ExpectDownloadThenTitle(result);
+  EXPECT_NE(result.output.find("[error] StartSendRequestServerInfo req.error"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("[error] StartSendRequestVersionTable req.error"), std::string::npos)
+      << result.output;
 }
 
 // The id of the server the game said it started; 0 when it said none.

@@ -8,11 +8,14 @@
 #include "platform/services/Resources.h"
 
 #include <array>
+#include <cmath>
+#include <sstream>
 
 namespace zantho {
 namespace {
 
-constexpr std::array<std::string_view, 4> CONST_KnownNames{"server", "bundle-url", "ca-file", "offline"};
+constexpr std::array<std::string_view, 6> CONST_KnownNames{"server",  "bundle-url",      "ca-file",
+                                                           "offline", "connect-timeout", "request-timeout"};
 
 bool IsKnownName(std::string_view name) {
   for (std::string_view known : CONST_KnownNames) {
@@ -39,6 +42,28 @@ bool ReadString(const platform::Json& document, const char* name, std::optional<
   return true;
 }
 
+bool ReadSeconds(const platform::Json& document, const char* name, std::optional<double>& out) {
+  const auto it = document.find(name);
+  if (it == document.end()) return true;
+  if (!it->is_number()) return false;
+  out = it->get<double>();
+  return true;
+}
+
+// A time-out of zero, below zero, infinite or not a number would wait for ever or fail
+// every request at once.
+void ApplySeconds(const std::optional<double>& given, std::string_view name, double& seconds) {
+  if (!given) return;
+  if (std::isfinite(*given) && *given > 0.0) {
+    seconds = *given;
+    return;
+  }
+  std::ostringstream text;
+  text << "GameSettings::Apply() " << name << " " << *given << " is not a positive number of seconds, kept "
+       << seconds;
+  platform::Log::Warning(text.str());
+}
+
 }  // namespace
 
 std::string GameSettings::BundleDirectoryOf(std::string_view server) {
@@ -60,6 +85,8 @@ void GameSettings::Apply(const GameSettingsInput& input) {
   }
   if (input.caFile) caFile = *input.caFile;
   if (input.offline) offline = *input.offline;
+  ApplySeconds(input.connectTimeoutSec, "connect-timeout", connectTimeoutSec);
+  ApplySeconds(input.requestTimeoutSec, "request-timeout", requestTimeoutSec);
 }
 
 std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, std::string_view source) {
@@ -83,7 +110,9 @@ std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, 
                            ReadString(*document, "ca-file", input.caFile);
   const auto offline = document->find("offline");
   const bool offlineRead = offline == document->end() || offline->is_boolean();
-  if (!stringsRead || !offlineRead) {
+  const bool secondsRead = ReadSeconds(*document, "connect-timeout", input.connectTimeoutSec) &&
+                           ReadSeconds(*document, "request-timeout", input.requestTimeoutSec);
+  if (!stringsRead || !offlineRead || !secondsRead) {
     platform::Log::Warning("GameSettings::ParseText() a setting of the wrong type, file ignored" + where);
     return std::nullopt;
   }
@@ -120,6 +149,7 @@ void GameSettings::Install() const {
   platform::Device::SetOffline(offline);
   platform::Device::SetProbeHost(HostOf(server));
   platform::HttpClient::SetExtraCaFile(caFile);
+  NetworkUtility::SetTimeouts(connectTimeoutSec, requestTimeoutSec);
 }
 
 }  // namespace zantho

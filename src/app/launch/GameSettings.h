@@ -1,11 +1,13 @@
 #pragma once
 // Where the game finds its servers: the game-server base address, the bundle directory
-// (by default the one the game server serves), the certificate it trusts and whether it
-// plays offline. Read from an optional settings
+// (by default the one the game server serves), the certificate it trusts, whether it
+// plays offline and how long it waits on the game server. Read from an optional settings
 // file (the same names as the command-line flags) and then from the flags, which win.
 //
 //   {"server": "https://127.0.0.1:3102/", "bundle-url": "https://127.0.0.1:3102/zantho/AssetBundles/",
-//    "ca-file": "/path/server.crt", "offline": false}
+//    "ca-file": "/path/server.crt", "offline": false, "connect-timeout": 15, "request-timeout": 30}
+
+#include "network/NetworkUtility.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,6 +22,8 @@ struct GameSettingsInput {
   std::optional<std::string> bundleUrl;
   std::optional<std::string> caFile;
   std::optional<bool> offline;
+  std::optional<double> connectTimeoutSec;
+  std::optional<double> requestTimeoutSec;
 };
 
 struct GameSettings {
@@ -33,6 +37,9 @@ struct GameSettings {
   std::string bundleUrl{CONST_DefaultBundleUrl};
   std::string caFile;  // empty: the system's certificate store
   bool offline = false;
+  // Game-server operations only; bundle downloads keep their own time-out.
+  double connectTimeoutSec = NetworkUtility::CONST_DefaultConnectTimeoutSec;
+  double requestTimeoutSec = NetworkUtility::CONST_DefaultTotalTimeoutSec;
   // The game server was named (file or flag): no local server is started beside the game.
   bool serverGiven = false;
   // A bundle directory was named; else it follows the game server.
@@ -41,7 +48,8 @@ struct GameSettings {
   // The bundle directory a game server serves: its base address + "zantho/AssetBundles/".
   static std::string BundleDirectoryOf(std::string_view server);
 
-  // The members of `input` that are set replace these.
+  // The members of `input` that are set replace these; a time-out that is not a positive,
+  // finite number of seconds is logged and the one before kept.
   void Apply(const GameSettingsInput& input);
 
   // The settings of a file. Nothing (logged) when the file cannot be read or is not a
@@ -55,8 +63,8 @@ struct GameSettings {
   static GameSettings Resolve(const std::optional<std::filesystem::path>& file,
                               const std::filesystem::path& dataDir, const GameSettingsInput& flags);
 
-  // Hands the addresses to the game's constants, the certificate to the HTTP client
-  // and the offline flag to the device.
+  // Hands the addresses to the game's constants, the certificate to the HTTP client,
+  // the offline flag to the device and the time-outs to the game-server requests.
   void Install() const;
 };
 
