@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <curl/curl.h>
 #include <map>
@@ -110,6 +111,15 @@ struct HttpTransfer {
 
 namespace {
 
+bool IsSecureUrl(std::string_view url) {
+  constexpr std::string_view CONST_Scheme = "https://";
+  if (url.size() < CONST_Scheme.size()) return false;
+  for (std::size_t i = 0; i < CONST_Scheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != CONST_Scheme[i]) return false;
+  }
+  return true;
+}
+
 long Milliseconds(double seconds) { return seconds > 0.0 ? std::lround(seconds * 1000.0) : 0L; }
 
 struct ClientState {
@@ -174,7 +184,9 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
 
   curl_easy_setopt(easy, CURLOPT_URL, request.m_Url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // A request begun over TLS never goes on in the clear: no certificate would vouch for
+  // the answer it ends with.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecureUrl(request.m_Url) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

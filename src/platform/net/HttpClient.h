@@ -6,7 +6,8 @@
 //
 // Certificates are always verified by the platform's trust store. A deployment that runs
 // its own server with a self-signed certificate names that certificate as an extra trusted
-// CA (SetExtraCaFile); verification itself cannot be turned off.
+// CA (SetExtraCaFile); verification itself cannot be turned off, and a request sent over
+// HTTPS follows no redirect to plain HTTP.
 
 #include <cstdint>
 #include <filesystem>
