@@ -51,6 +51,8 @@ FontChain::~FontChain() {
     for (TTF_Font* font : fonts) TTF_CloseFont(font);
   }
   if (m_TtfStarted) TTF_Quit();
+  // Fontconfig's configuration and caches go with the last user, not at process exit.
+  if (m_FontconfigStarted) FcFini();
 }
 
 bool FontChain::Open() {
@@ -59,6 +61,7 @@ bool FontChain::Open() {
     Log::Error("FontChain: fontconfig did not start");
     return false;
   }
+  m_FontconfigStarted = true;
   for (const std::string& family : CjkFamilies()) {
     if (auto file = Lookup(family)) {
       m_Files.push_back(*file);

@@ -57,6 +57,7 @@ class FontChain {
   std::vector<FontFile> m_Files;
   std::map<int, std::vector<TTF_Font*>> m_Fonts;
   bool m_TtfStarted = false;
+  bool m_FontconfigStarted = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,51 @@
+// `zantho --screenshot FILE --frames N` writes what is on screen after N frames and exits;
+// with no display it draws offscreen for the picture.
+
+#include "ScreenFixture.h"
+
+#include <SDL_image.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zantho::test {
+namespace {
+
+TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zantho-shot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path shot = dir / "shot.png";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
+                              std::string(ZANTHO_BINARY) + " --scene TestSdlScreen --offline --data-dir " +
+                              dir.string() + " --frames 30 --screenshot " + shot.string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 512> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("drawing offscreen for the screenshot"), std::string::npos) << output;
+  EXPECT_NE(output.find("screenshot: " + shot.string()), std::string::npos) << output;
+
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  const platform::test::Screenshot picture(argb);
+  ASSERT_TRUE(picture.Valid());
+  EXPECT_EQ(picture.Width(), 1280);
+  EXPECT_EQ(picture.Height(), 720);
+  EXPECT_TRUE(platform::test::Near(picture.At(100, 40), {0x20, 0x30, 0x60}));  // the scene's top bar
+  EXPECT_GT(picture.DistinctColours(), 8);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zantho::test
