@@ -66,16 +66,22 @@ SoapBoxInteractiveHelper* SoapBoxSceneManager::CreateAnInteractives(std::string_
   made->GetTransform().SetLocalPosition(position);
   made->SetActive(true);
 
+  void (SoapBoxSceneManager::*handler)(SoapBoxInteractiveHelper&) = nullptr;
   if (iconName == CONST_AddFollowers) {
-    helper->onPress.Add(*this,
-                        [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddFollowers(icon); });
+    handler = &SoapBoxSceneManager::Handler_InteractiveAddFollowers;
   } else if (iconName == CONST_AddMoney) {
-    helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddMoney(icon); });
+    handler = &SoapBoxSceneManager::Handler_InteractiveAddMoney;
   } else if (iconName == CONST_TrafficTicket) {
-    helper->onPress.Add(*this,
-                        [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveTrafficTicket(icon); });
+    handler = &SoapBoxSceneManager::Handler_InteractiveTrafficTicket;
   } else if (iconName == CONST_AddTime) {
-    helper->onPress.Add(*this, [this](SoapBoxInteractiveHelper& icon) { Handler_InteractiveAddTime(icon); });
+    handler = &SoapBoxSceneManager::Handler_InteractiveAddTime;
+  }
+  if (handler != nullptr) {
+    helper->onPress.Add(*this, [this, handler](SoapBoxInteractiveHelper& icon) {
+      // The pause and end panels shade the icons but do not take their taps; after the end
+      // a follower or money would no longer be counted.
+      if (!IsPause()) (this->*handler)(icon);
+    });
   }
   group.m_List.emplace_back(helper);
   return helper;

@@ -34,7 +34,8 @@ constexpr float CONST_GridGlideSec = 1.0f;
 }  // namespace
 
 void SoapBoxSceneManager::TryPressPlayerOption(int buttonId) {
-  if (m_SelectedButton != nullptr) return;
+  // The pause and end panels shade the row but do not take its taps.
+  if (m_SelectedButton != nullptr || IsPause()) return;
   const float now = platform::GameClock::Time();
   const float answerSec = now - m_PlayerOptionShowTime;
   if (answerSec > ZanthoConstant::CONST_SoapBoxPressOptionThinkerSec)
@@ -89,7 +90,7 @@ void SoapBoxSceneManager::TryPressCurrentPlayerPlayerOption() {
 }
 
 void SoapBoxSceneManager::TryCancelCurrentPlayerPlayerOption() {
-  if (m_SelectedButton != nullptr || m_Buttons.empty()) return;
+  if (m_SelectedButton != nullptr || m_Buttons.empty() || IsPause()) return;
   m_SelectedButton = m_Buttons.front();
   StartRoutine(StartSelectedButtonAnimation(false));
 }
