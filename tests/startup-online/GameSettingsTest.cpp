@@ -190,7 +190,9 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
     EXPECT_EQ(settings.requestTimeoutSec, c.request);
     EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
-    if (c.warning) EXPECT_TRUE(log.ContainsPrefix(c.warning));
+    if (c.warning) {
+      EXPECT_TRUE(log.ContainsPrefix(c.warning));
+    }
   }
 }
 
