@@ -1,13 +1,17 @@
 // The local server as a child process: ready on its listening line, stopped on request,
 // and each way it can fail to come up, logged.
 
+#include "app/launch/ChildProcess.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "platform/services/Log.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zantho {
@@ -79,6 +83,27 @@ TEST_F(LocalServerTest, EachWayOfNotComingUpIsLoggedAndLeavesNoServerRunning) {
   }
   // The first server still serves its port.
   EXPECT_TRUE(first.Running());
+}
+
+TEST_F(LocalServerTest, AServerToldToEndWithAProcessThatIsNotItsParentStopsCleanlyAtOnce) {
+  // Our parent stands for a starter that ended before the server began to watch: the
+  // server's parent is then another process.
+  const std::filesystem::path output = m_Temp / "watch.log";
+  std::string error;
+  const std::optional<pid_t> pid =
+      ChildProcess::Spawn({ZANTHO_SERVER_BINARY, "--port", "0", "--data-dir", (m_Temp / "watch").string(),
+                           "--exit-with-parent", std::to_string(::getppid())},
+                          output, error);
+  ASSERT_TRUE(pid.has_value()) << error;
+  const std::optional<int> status = ChildProcess::WaitForEnd(*pid, std::chrono::seconds(10));
+  if (!status) ::kill(*pid, SIGKILL);
+  ASSERT_TRUE(status.has_value());
+  std::ifstream in(output);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << text;
+  EXPECT_NE(text.find("zantho-server: process " + std::to_string(::getppid()) + " is gone: stopping"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(LocalServerTest, TheGameStartsNoServerWhenOfflineOrToldOfAServer) {

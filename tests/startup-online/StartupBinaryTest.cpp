@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -170,6 +171,28 @@ pid_t StartedServer(const std::string& output) {
 
 bool Alive(pid_t pid) { return std::filesystem::exists("/proc/" + std::to_string(pid)); }
 
+// Alive and not ended: a server orphaned by its game is reaped by whichever process
+// adopted it, perhaps late, so an ended one may still be listed as a zombie.
+bool Running(pid_t pid) {
+  const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t state = stat.rfind(") ");
+  return state != std::string::npos && state + 2 < stat.size() && stat[state + 2] != 'Z';
+}
+
+// Starts the game headless without a frame limit and waits until it has opened the title;
+// its id, or nothing.
+std::optional<pid_t> PlayUntilTitle(const std::filesystem::path& dataDir, const std::filesystem::path& log) {
+  std::string error;
+  const std::optional<pid_t> game =
+      ChildProcess::Spawn({ZANTHO_BINARY, "--headless", "--data-dir", dataDir.string()}, log, error);
+  if (!game) return std::nullopt;
+  for (int waited = 0; waited < 500 && LineAt(ReadText(log), "[info] scene: Title") == std::string::npos;
+       ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return game;
+}
+
 // These runs use the default port, so they stay in one test and one after the other.
 TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   const RunResult result = Game({});
@@ -184,15 +207,9 @@ TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   EXPECT_FALSE(Alive(pid));
 
   // Stopped by a signal while it plays without a frame limit, it still stops its server.
-  std::string error;
   const std::filesystem::path log = m_Temp / "played.log";
-  const std::optional<pid_t> game = ChildProcess::Spawn(
-      {ZANTHO_BINARY, "--headless", "--data-dir", (m_Temp / "game").string()}, log, error);
-  ASSERT_TRUE(game.has_value()) << error;
-  for (int waited = 0; waited < 500 && LineAt(ReadText(log), "[info] scene: Title") == std::string::npos;
-       ++waited) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  const std::optional<pid_t> game = PlayUntilTitle(m_Temp / "game", log);
+  ASSERT_TRUE(game.has_value());
   const pid_t played = StartedServer(ReadText(log));
   ASSERT_GT(played, 0) << ReadText(log);
   EXPECT_TRUE(Alive(played));
@@ -202,8 +219,23 @@ TEST_F(StartupBinaryTest, WithoutAServerTheGameStartsItsOwnAndStopsItAtTheEnd) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << ReadText(log);
   EXPECT_FALSE(Alive(played)) << ReadText(log);
 
-  // A server an earlier run left behind (its game killed) holds the port: the game cannot
-  // start its own, and plays against that one, whose certificate it made before.
+  // Killed, the game cannot stop its server: the server sees its starter gone and stops.
+  const std::filesystem::path killedLog = m_Temp / "killed.log";
+  const std::optional<pid_t> killed = PlayUntilTitle(m_Temp / "game", killedLog);
+  ASSERT_TRUE(killed.has_value());
+  const pid_t orphan = StartedServer(ReadText(killedLog));
+  const bool serving = orphan > 0 && Running(orphan);
+  kill(*killed, SIGKILL);
+  ASSERT_TRUE(ChildProcess::WaitForEnd(*killed, std::chrono::seconds(5)).has_value());
+  ASSERT_TRUE(serving) << ReadText(killedLog);
+  for (int waited = 0; waited < 250 && Running(orphan); ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_FALSE(Running(orphan)) << ReadText(m_Temp / "game" / "server" / "server.log");
+
+  // A server an earlier run left behind (its game killed before servers watched for that)
+  // holds the port: the game cannot start its own, and plays against that one, whose
+  // certificate it made before.
   LocalServer::Launch leftBehind = LocalServer::ForGame(m_Temp / "game");
   leftBehind.binary = ZANTHO_SERVER_BINARY;
   ASSERT_TRUE(m_Server.Start(leftBehind));

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <optional>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace zantho {
@@ -79,8 +80,11 @@ bool LocalServer::Start(const Launch& launch) {
   }
   const std::filesystem::path output = launch.dataDir / CONST_OutputName;
 
-  std::vector<std::string> arguments{launch.binary.string(), "--port", std::to_string(launch.port),
-                                     "--data-dir", launch.dataDir.string()};
+  // Our own id, so that a server whose starter is killed or crashes ends too.
+  std::vector<std::string> arguments{launch.binary.string(),      "--port",
+                                     std::to_string(launch.port), "--data-dir",
+                                     launch.dataDir.string(),     "--exit-with-parent",
+                                     std::to_string(::getpid())};
   arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
   std::string error;
   const std::optional<pid_t> pid = ChildProcess::Spawn(std::move(arguments), output, error);

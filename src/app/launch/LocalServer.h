@@ -1,8 +1,8 @@
 #pragma once
 // The local game and bundle server as a child process: started from its binary with an
 // argument vector (never through a shell), ready once it has printed its "listening"
-// line, and stopped with SIGTERM. The game runs one beside itself; tests run one on a
-// free port.
+// line, and stopped with SIGTERM; it also stops by itself when the process that started it
+// ends, even killed. The game runs one beside itself; tests run one on a free port.
 
 #include <chrono>
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include "network/ServerRecordParse.h"
 #include "server/GameServer.h"
+#include "server/ParentWatch.h"
 #include "server/ServerCalendar.h"
 
 #include "data/TalkStrategy.h"
@@ -27,6 +28,7 @@ struct Options {
   std::string root;
   std::string versionTable;
   bool strategyNumGiven = false;
+  pid_t exitWithParent = 0;  // 0: runs on when the process that started it ends
 };
 
 bool ReadVersionTable(const std::string& file, std::vector<zantho::ABSetupInfo>& bundles) {
@@ -71,6 +73,7 @@ int Serve(Options& options) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  if (options.exitWithParent > 0) zantho::StopWhenParentEnds(options.exitWithParent);
 
   zantho::GameServer server(settings);
   std::string error;
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::Range(0, 3660));
   app.add_option("--date", settings.m_Date, "The server's day, yyyy-mm-dd (default: today)");
+  app.add_option("--exit-with-parent", options.exitWithParent,
+                 "Stop as on SIGTERM when this process, the one that started the server, is gone")
+      ->check(CLI::PositiveNumber);
   const std::map<std::string, zantho::ServerMisbehaviour> misbehaviours{
       {"none", zantho::ServerMisbehaviour::None},
       {"hang", zantho::ServerMisbehaviour::Hang},
