@@ -171,12 +171,6 @@ TEST_F(DuelSceneTest, AListenerThatFellTwiceGetsNoOfferButMayGetAnIcon) {
   EXPECT_LE(Session().Interactives().size(), 1u);
 }
 
-}  // namespace
-}  // namespace zantho::test
-
-namespace zantho::test {
-namespace {
-
 TEST_F(DuelSceneTest, APauseInsideADuelHoldsTheDuelClockToo) {
   OnFire();
   const float before = Session().ElapsedTime();
@@ -194,12 +188,6 @@ TEST_F(DuelSceneTest, APauseInsideADuelHoldsTheDuelClockToo) {
   EXPECT_NEAR(Session().ElapsedTime(), before, 0.1f);
 }
 
-}  // namespace
-}  // namespace zantho::test
-
-namespace zantho::test {
-namespace {
-
 TEST_F(DuelSceneTest, APolicemanOnFireGetsNeitherAnOfferNorAnIcon) {
   Open();
   m_Harness.Step();
@@ -213,12 +201,6 @@ TEST_F(DuelSceneTest, APolicemanOnFireGetsNeitherAnOfferNorAnIcon) {
     customer.UpdateRecognition(60.0f);
   }
 }
-
-}  // namespace
-}  // namespace zantho::test
-
-namespace zantho::test {
-namespace {
 
 TEST_F(DuelSceneTest, AnOfferLeftShowingAtTheEndCannotStartADuel) {
   ZanthoStaticData::s_SoapBoxSceneExtraSec = 0;
@@ -236,6 +218,37 @@ TEST_F(DuelSceneTest, AnOfferLeftShowingAtTheEndCannotStartADuel) {
   m_Harness.StepSeconds(21.0f);
   EXPECT_TRUE(Session().IsNormalTimerStop());
   EXPECT_EQ(Player().Money, money);
+}
+
+TEST_F(DuelSceneTest, ALastAnswerJustBeforeTheEndIsFollowedByAFullRowOnceItsButtonHasMoved) {
+  OnFire();
+  AcceptOffer();
+  ASSERT_TRUE(StepUntil(
+      [&] { return static_cast<int>(Session().ShownButtons().size()) == Session().MaxButtonNumber(); }, 1.0f));
+  m_Harness.StepSeconds(18.5f);
+  ASSERT_TRUE(Session().IsInDuelMode());
+  PressOption();
+  WaitForDuelEnd();
+  // The pressed button takes about two seconds to move away; the refill follows at once,
+  // not a refill period after the duel's length was added to the refill time.
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        return !Session().IsButtonAnimating() &&
+               static_cast<int>(Session().ShownButtons().size()) == Session().MaxButtonNumber();
+      },
+      2.5f));
+}
+
+TEST_F(DuelSceneTest, ACoinFromTheFarCornerLandsOnTheCounterWithinASecond) {
+  Open();
+  Session().Handler_CustomerCollected({-620.0f, -340.0f, 0.0f}, 40, false);
+  m_Harness.StepSeconds(0.2f);
+  EXPECT_EQ(Session().FlyingCash(), 40) << "the coin is to be seen flying";
+  EXPECT_EQ(Session().MoneyNumber(), 0);
+  m_Harness.StepSeconds(0.8f);
+  EXPECT_EQ(Session().FlyingCash(), 0);
+  EXPECT_EQ(Session().MoneyNumber(), 40);
+  EXPECT_EQ(LabelText("UIRoot/Header/MoneyNumber"), "40");
 }
 
 }  // namespace
