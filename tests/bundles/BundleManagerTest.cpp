@@ -300,7 +300,8 @@ TEST_F(BundleFixture, TheRegistryHandsOutOneFetcherAndMakesOneWhenNeeded) {
   EXPECT_EQ(ZanthoStaticData::s_ABFetcher, nullptr) << "a destroyed fetcher leaves the registry";
   ABFetcherLoaderBase* made = ZanthoStaticData::GetABFetcher();
   ASSERT_NE(made, nullptr);
-  EXPECT_NE(made, &registered);
+  // A new fetcher may well take the destroyed one's address: its name tells them apart.
+  EXPECT_EQ(m_Harness->Find("Loader"), nullptr);
   EXPECT_EQ(made->GetGameObject().Name(), "ABFetcher");
   EXPECT_EQ(ZanthoStaticData::GetABFetcher(), made);
   ASSERT_TRUE(m_Harness->LoadScene("TestWorld"));
