@@ -223,6 +223,40 @@ bool DrawBandedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vec
   return drawn;
 }
 
+bool Geometry::UprightBounds(SDL_FRect& bounds) const {
+  if (!m_OnlyQuads || m_Vertices.empty() || m_Vertices.size() % 6 != 0) return false;
+  constexpr float CONST_Level = 0.01f;
+  SDL_FPoint min = m_Vertices.front().position;
+  SDL_FPoint max = min;
+  for (std::size_t i = 0; i < m_Vertices.size(); i += 6) {
+    const SDL_Vertex* q = &m_Vertices[i];
+    if (std::abs(q[0].position.x - q[5].position.x) > CONST_Level ||
+        std::abs(q[1].position.x - q[2].position.x) > CONST_Level ||
+        std::abs(q[0].position.y - q[1].position.y) > CONST_Level ||
+        std::abs(q[2].position.y - q[5].position.y) > CONST_Level)
+      return false;
+    for (int k = 0; k < 6; ++k) {
+      min = {std::min(min.x, q[k].position.x), std::min(min.y, q[k].position.y)};
+      max = {std::max(max.x, q[k].position.x), std::max(max.y, q[k].position.y)};
+    }
+  }
+  bounds = {min.x, min.y, max.x - min.x, max.y - min.y};
+  return true;
+}
+
+void Geometry::DrawMoved(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2& offset,
+                         SDL_Color color) const {
+  Geometry moved;
+  moved.m_Vertices = m_Vertices;
+  moved.m_OnlyQuads = m_OnlyQuads;
+  for (SDL_Vertex& v : moved.m_Vertices) {
+    v.position.x += offset.x;
+    v.position.y += offset.y;
+    v.color = color;
+  }
+  moved.Draw(renderer, texture);
+}
+
 void Geometry::AddFan(const std::vector<glm::vec2>& points, const glm::vec2& rectMin,
                       const glm::vec2& rectMax) {
   if (points.size() < 3) return;

@@ -44,6 +44,11 @@ class Geometry {
     m_OnlyQuads = true;
   }
   bool Empty() const { return m_Vertices.empty(); }
+  // The surface rectangle around the vertices when they are upright rectangles only.
+  bool UprightBounds(SDL_FRect& bounds) const;
+  // The same drawing moved by `offset`, in `color` (a picture of it made once).
+  void DrawMoved(SDL_Renderer* renderer, SDL_Texture* texture, const glm::vec2& offset,
+                 SDL_Color color) const;
   // The outline of a local rectangle, drawn as lines.
   void Outline(SDL_Renderer* renderer, const glm::vec2& min, const glm::vec2& max, SDL_Color color) const;
 

@@ -48,6 +48,7 @@ void ScenePainter::Draw(const SceneSnapshot& scene) {
   DrawWidgets(scene, nullptr);
   SDL_RenderSetClipRect(m_Renderer, nullptr);
   m_Texts.EndFrame();
+  m_WidgetPainter.EndFrame();
 }
 
 }  // namespace platform

@@ -165,6 +165,9 @@ void WidgetPainter::DrawSprite(const Sprite& sprite, const SurfaceMapping& mappi
   } else {
     geometry.AddQuad(b.min, b.max, {0, 0}, {1, 1});
   }
+  const std::string key =
+      std::string(CONST_SpriteTypeNames[static_cast<std::size_t>(sprite.Type())]) + ':' + sprite.SpriteName();
+  if (!filled && m_Composed.Draw(geometry, image->texture, key, ToSdlColor(sprite.GetColor(), alpha))) return;
   geometry.Draw(m_Renderer, image->texture);
 }
 

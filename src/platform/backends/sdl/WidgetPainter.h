@@ -3,6 +3,7 @@
 // A named picture that is missing is drawn as a tinted, outlined shape so the screen
 // still reads.
 
+#include "platform/backends/sdl/ComposedCache.h"
 #include "platform/backends/sdl/Geometry.h"
 #include "platform/backends/sdl/ImageCache.h"
 #include "platform/backends/sdl/SceneSnapshot.h"
@@ -18,9 +19,10 @@ class Texture;
 class WidgetPainter {
  public:
   WidgetPainter(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, FontChain& fonts)
-      : m_Renderer(renderer), m_Images(images), m_Texts(texts), m_Fonts(fonts) {}
+      : m_Renderer(renderer), m_Images(images), m_Texts(texts), m_Fonts(fonts), m_Composed(renderer) {}
 
   void Draw(const WidgetEntry& entry);
+  void EndFrame() { m_Composed.EndFrame(); }
 
   // The fill of a filled sprite as local-unit polygons (fans from their first point);
   // a rectangle cut for the straight fills, a sector for the radial ones.
@@ -37,6 +39,7 @@ class WidgetPainter {
   ImageCache& m_Images;
   TextCache& m_Texts;
   FontChain& m_Fonts;
+  ComposedCache m_Composed;
 };
 
 // The colour a missing picture is shown in: the widget's own colour, or a soft colour of
