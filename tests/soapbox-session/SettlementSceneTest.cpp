@@ -106,6 +106,26 @@ TEST_F(SettlementTest, ThreeFollowersWonBecomeNamedLevelOneFollowersInOrder) {
   EXPECT_EQ(platform::KeyValueStore::Current().GetInt("CalanderShift", 0), 1);
 }
 
+TEST_F(SettlementTest, MoreFollowersThanIconsShowTheFirstOnesAndAllAreKept) {
+  OpenProbe();
+  const platform::GameObject& row = FindInScene<CustomerStatiscsController>()->GetGameObject();
+  const std::size_t icons = FindInScene<CustomerStatiscsController>()->Count();
+  ASSERT_GT(icons, 0u);
+  std::vector<std::string> won;
+  for (std::size_t i = 0; i < icons + 2; ++i) won.push_back(i % 2 == 0 ? "AdultWoman" : "OldMan");
+  Probe()->SetWon(won, 0, true);
+  Probe()->SwitchVictory();
+  EXPECT_EQ(Victory().Customers, won);
+  EXPECT_EQ(Victory().FansNumberValue, std::to_string(won.size()));
+  for (std::size_t i = 0; i < icons; ++i) {
+    const auto* icon = platform::ComponentOn<platform::Sprite>(row.Find("Customer" + std::to_string(i)));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->Enabled());
+    EXPECT_EQ(icon->SpriteName(), won[i]);
+  }
+  EXPECT_EQ(FollowersOf("AdultWoman").size() + FollowersOf("OldMan").size(), won.size());
+}
+
 TEST_F(SettlementTest, NothingEarnedByCollectionIsNotSavedButKeptInMemory) {
   OpenProbe();
   const std::string before = platform::KeyValueStore::Current().GetString("PlayerData");
