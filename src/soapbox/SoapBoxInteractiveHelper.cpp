@@ -1,5 +1,6 @@
 #include "soapbox/SoapBoxInteractiveHelper.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Widget.h"
@@ -23,7 +24,11 @@ void SoapBoxInteractiveHelper::OnCreate() {
   platform::GameObject& self = GetGameObject();
   if (!m_Root) m_Root.Reset(self.GetComponent<platform::Widget>());
   if (!m_Button) m_Button.Reset(self.GetComponent<platform::Button>());
-  if (!m_Icon) m_Icon.Reset(self.GetComponentInChildren<platform::Sprite>(true));
+  // The picture sits inside the bubble; a search of the children would find the bubble's own sprite first.
+  if (!m_Icon) {
+    if (platform::GameObject* icon = self.Find(CONST_IconPath))
+      m_Icon.Reset(icon->GetComponent<platform::Sprite>());
+  }
   if (platform::Button* button = m_Button.Get()) button->Clicked().Add(*this, [this] { Press(); });
 }
 

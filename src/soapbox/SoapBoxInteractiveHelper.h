@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Button;
@@ -36,6 +37,8 @@ class SoapBoxInteractiveHelper : public platform::Behaviour {
   void Setup(SoapBoxCustomerAI& customer, std::string name);
 
   static constexpr const char* CONST_SpritePrefix = "Interactive/";
+  // The picture's child inside the bubble.
+  static constexpr std::string_view CONST_IconPath = "Icon";
 
  protected:
   void OnCreate() override;

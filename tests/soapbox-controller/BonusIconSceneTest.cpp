@@ -82,7 +82,14 @@ TEST_F(BonusIconSceneTest, IconsOfOneListenerSitSideBySideAndDoNotRepeat) {
   EXPECT_EQ(Session().Interactives()[0].m_List.size(), 2u);
   const float gap = time->GetTransform().LocalPosition().x - money->GetTransform().LocalPosition().x;
   EXPECT_NEAR(gap, 64.0f, 0.01f);
-  EXPECT_EQ(money->Icon()->SpriteName(), "Interactive/AddMoney");
+  // The picture inside the bubble names the icon; the bubble stays.
+  for (const auto& [icon, picture] :
+       {std::pair{money, "Interactive/AddMoney"}, std::pair{time, "Interactive/AddTime"}}) {
+    const auto* shown = icon->GetGameObject().Find("Icon")->GetComponent<platform::Sprite>();
+    EXPECT_EQ(shown->SpriteName(), picture);
+    EXPECT_EQ(icon->Icon(), shown);
+    EXPECT_EQ(icon->GetGameObject().GetComponent<platform::Sprite>()->SpriteName(), "UI/BonusBubble");
+  }
   // Collecting the listener takes its icons away.
   Session().CollectCustomer(customer, true);
   EXPECT_TRUE(Session().Interactives().empty());
