@@ -4,6 +4,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/GameClock.h"
 #include "platform/widgets/Localization.h"
 
 namespace zantho::test {
@@ -123,6 +124,8 @@ TEST_F(SessionSetupTest, AReplayRequestHandsTheSceneToThePlaybackController) {
   ASSERT_EQ(controllers.size(), 1u);
   EXPECT_NE(dynamic_cast<RecordingPlayback*>(controllers[0]), nullptr);
   EXPECT_EQ(RecordingPlayback::s_Pictures, 1);
+  // The replaced controller's end does not take the session's frame rate back.
+  EXPECT_EQ(platform::GameClock::TargetFrameRate(), 60);
   // No clock and no arrivals in a picture.
   m_Harness.StepSeconds(2.0f);
   EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "70");
