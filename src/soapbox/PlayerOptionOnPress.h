@@ -22,6 +22,9 @@ class PlayerOptionOnPress : public platform::Behaviour {
 
  protected:
   void OnPress(bool pressed) override;
+  // A hidden button gets no release: without this it would fire its hold as soon as it is
+  // shown again for another line.
+  void OnDisable() override { m_IsArmed = false; }
   void Update() override;
 
  private:

@@ -172,5 +172,24 @@ TEST_F(OptionSceneTest, HoldingAnOptionShowsEmojisOverTheStandingListenersForASe
   ASSERT_TRUE(m_Harness.Release(path, false));
 }
 
+TEST_F(OptionSceneTest, AHeldOptionHiddenBeforeItsHoldTimeShowsNoPreviewWhenItComesBack) {
+  Open();
+  Stand(*Present().at(0), 20.0f);
+  WaitForRow();
+  const std::string held = Session().ShownButtons()[0]->GetGameObject().Name();
+  ASSERT_TRUE(m_Harness.Hold(std::string(CONST_GridPath) + held));
+  m_Harness.StepSeconds(0.5f);
+  // A second finger says the other option, which hides the held one; its release is lost.
+  PressOption(1);
+  ASSERT_FALSE(m_Harness.Find(std::string(CONST_GridPath) + held)->ActiveSelf());
+  m_Harness.StepSeconds(2.3f);
+  WaitForRow();
+  ASSERT_EQ(Session().ShownButtons().size(), 2u);
+  for (int frame = 0; frame < 90; ++frame) {
+    m_Harness.Step();
+    ASSERT_EQ(ShownEmojis(), 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace zantho::test
