@@ -12,7 +12,7 @@
 namespace zantho {
 namespace {
 
-// A resources folder of its own with bare "Loading", "Room" and "SoapBox" scenes, so the
+// A resources folder of its own with bare "Loading", "Room", "SoapBox" and "Title" scenes, so the
 // requests run against real scene files whatever the game's scenes hold.
 class LoadingSettingTest : public ::testing::Test {
  protected:
@@ -20,7 +20,7 @@ class LoadingSettingTest : public ::testing::Test {
     m_OldRoot = platform::Resources::Root();
     m_Root = std::filesystem::temp_directory_path() / ("zantho-loading-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_Root / "scenes");
-    for (const char* name : {"Loading", "Room", "SoapBox"}) {
+    for (const char* name : {"Loading", "Room", "SoapBox", "Title"}) {
       std::ofstream(m_Root / "scenes" / (std::string(name) + ".scene.json"))
           << R"({"objects": [{"name": ")" << name << R"(Root"}]})";
     }
@@ -70,6 +70,24 @@ TEST_F(LoadingSettingTest, StoryIndexStaysUntilCleared) {
   EXPECT_EQ(LoadingSetting::s_SceneName, "Room");
   LoadingSetting::ClearStoryIndex();
   EXPECT_EQ(LoadingSetting::s_PlayStoryIndex, -1);
+}
+
+// Without a loading scene the target opens at once; a target that is not in the build leads
+// to the title with a warning instead of leaving the player where he was.
+TEST_F(LoadingSettingTest, WithoutTheLoadingSceneTheTargetOpensDirectlyOrTheTitle) {
+  std::filesystem::remove(m_Root / "scenes" / "Loading.scene.json");
+  std::filesystem::remove(m_Root / "scenes" / "Room.scene.json");
+  platform::SceneFile::ClearCache();
+  ASSERT_TRUE(m_Harness.LoadScene("Title"));
+
+  LoadingSetting::ChangeSceneBySceneName("Soapbox");
+  m_Harness.Step();
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "SoapBox");
+
+  LoadingSetting::ChangeSceneBySceneName("Room");
+  m_Harness.Step();
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Title");
+  EXPECT_TRUE(m_Harness.Log().Contains("LoadingSetting::ChangeScene() no scene \"Room\": opening Title"));
 }
 
 }  // namespace
