@@ -53,7 +53,12 @@ void SoapBoxSceneManager::UpdateTimeDisplay() {
   float remaining = RemainingSec(m_ElapsedSec);
   if (remaining < 0.0f) {
     remaining = 0.0f;
-    if (!m_IsNormalTimerStop) SwitchVictory();
+    if (!m_IsNormalTimerStop) {
+      // Listeners collected in the last second pay after the end, which counts nothing
+      // that lands later: their cash is counted now.
+      AddMoneyNumber(UnpaidCollectedCash());
+      SwitchVictory();
+    }
   }
   char buffer[16];
   const std::string_view shown = FormatSeconds(static_cast<int>(std::ceil(remaining)), buffer);

@@ -16,6 +16,9 @@
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace zantho {
@@ -76,6 +79,23 @@ void SoapBoxSceneManager::CollectCustomer(SoapBoxCustomerAI& customer, bool forc
   }
   RemoveInteractivesFor(customer);
   CheckFollower(customer);
+  std::erase_if(m_CollectedCustomers, [](const auto& collected) { return !collected; });
+  m_CollectedCustomers.emplace_back(&customer);
+}
+
+int SoapBoxSceneManager::UnpaidCollectedCash() const {
+  int64_t unpaid = 0;
+  for (const auto& collected : m_CollectedCustomers) {
+    const SoapBoxCustomerAI* ai = collected.Get();
+    if (ai == nullptr || !(ai->IsState(SoapBoxCustomerState::VictoryEnter) ||
+                           ai->IsState(SoapBoxCustomerState::WaitVictoryAnimation) ||
+                           ai->IsState(SoapBoxCustomerState::EndDestroy)))
+      continue;
+    // As the passer-by reckons its pay-out when it leaves.
+    unpaid += static_cast<int64_t>(SoapBoxCalculation::CalculateCustomerCash(ai->m_Data)) * ai->m_Combo +
+              static_cast<int64_t>(std::floor(ai->m_DuelAdditionCash));
+  }
+  return static_cast<int>(std::clamp<int64_t>(unpaid, 0, INT32_MAX));
 }
 
 void SoapBoxSceneManager::CheckFollower(SoapBoxCustomerAI& customer) {

@@ -166,6 +166,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   platform::Routine StartWaitCoinLanded(platform::Weak<platform::GameObject> coin, int cash, bool isFollower);
   void AddMoneyNumber(int amount);
   void AddCollectNumber(int amount);
+  // The cash that collected passers-by still trembling will pay when they leave.
+  int UnpaidCollectedCash() const;
   void Handler_CustomerOnFire(SoapBoxCustomerAI& customer);
   void TryPressStartEnterDuel();
   platform::Routine StartDuel(SoapBoxCustomerAI& candidate);
@@ -386,6 +388,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   int m_CollectNumber = 0;
   int m_MoneyNumber = 0;
   int m_FlyingCash = 0;
+  // Collected passers-by, until they have paid and gone.
+  std::vector<platform::Weak<SoapBoxCustomerAI>> m_CollectedCustomers;
   std::vector<std::string> m_CustomerFollowerList;
   bool m_FollowerIncreased = false;
   platform::Weak<SoapBoxCustomerAI> m_DuelCustomer;

@@ -251,5 +251,22 @@ TEST_F(DuelSceneTest, ACoinFromTheFarCornerLandsOnTheCounterWithinASecond) {
   EXPECT_EQ(LabelText("UIRoot/Header/MoneyNumber"), "40");
 }
 
+TEST_F(DuelSceneTest, AListenerCollectedInTheLastSecondPaysIntoTheRecord) {
+  ZanthoStaticData::s_SoapBoxSceneExtraSec = -64;
+  Open();
+  SoapBoxCustomerAI& customer = *Present().at(0);
+  ASSERT_TRUE(StepUntil([&] { return Session().ElapsedTime() >= 5.5f; }, 6.0f));
+  Stand(customer, 75.0f);
+  const int cash = customer.m_Data.Cash;
+  ASSERT_GT(cash, 0);
+  Session().ApplyActionOnCustomers(Line(5));
+  ASSERT_EQ(customer.m_Combo, 1);
+  // The round ends while the listener still trembles; its cash comes after that.
+  ASSERT_TRUE(StepUntil([&] { return Session().IsNormalTimerStop(); }, 1.0f));
+  m_Harness.StepSeconds(3.0f);
+  EXPECT_EQ(Player().Money, cash);
+  EXPECT_EQ(LabelText("UIRoot/VictoryPanel/DataBackground/MoneyNumberValue"), std::to_string(cash));
+}
+
 }  // namespace
 }  // namespace zantho::test
