@@ -104,6 +104,8 @@ bool SoapBoxSceneManager::TryHandOverToPlayback() {
 void SoapBoxSceneManager::SetAttribute(const SoapBoxSceneManager& replaced) {
   m_UIRoot = replaced.m_UIRoot;
   m_WorldRoot = replaced.m_WorldRoot;
+  m_StoneMaterialBody = replaced.m_StoneMaterialBody;
+  m_StoneMaterialFace = replaced.m_StoneMaterialFace;
   m_MaxCustomerNumNow = replaced.m_MaxCustomerNumNow;
 }
 

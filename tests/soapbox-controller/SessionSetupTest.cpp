@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Localization.h"
+#include "ui/CustomerMaterialHelpers.h"
 
 namespace zantho::test {
 namespace {
@@ -126,6 +127,9 @@ TEST_F(SessionSetupTest, AReplayRequestHandsTheSceneToThePlaybackController) {
   EXPECT_EQ(RecordingPlayback::s_Pictures, 1);
   // The replaced controller's end does not take the session's frame rate back.
   EXPECT_EQ(platform::GameClock::TargetFrameRate(), 60);
+  // The scene's settings came along: passers-by of the playback still turn to stone.
+  EXPECT_NE(SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody, nullptr);
+  EXPECT_NE(SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace, nullptr);
   // No clock and no arrivals in a picture.
   m_Harness.StepSeconds(2.0f);
   EXPECT_EQ(LabelText("UIRoot/Header/TimeLabel"), "70");
