@@ -350,13 +350,13 @@ def road_texture():
 
 
 def pavement_texture():
-    svg = Svg(512, 128)
-    svg.add(rect(0, 0, 512, 128, "#F2F2F2"))
-    for row in range(4):
+    """Paving slabs, fine and low in contrast so the street reads calm under the figures."""
+    svg = Svg(1024, 256)
+    svg.add(rect(0, 0, 1024, 256, "#DCDCDC"))
+    for row in range(8):
         offset = 32 if row % 2 else 0
-        for col in range(9):
-            svg.add(rect(col * 64 - offset + 2, row * 32 + 2, 60, 28, WHITE if (row + col) % 3 else "#E4E4E4", 4,
-                         stroke="#C8C8C8", width=2))
+        for col in range(17):
+            svg.add(rect(col * 64 - offset + 1, row * 32 + 1, 62, 30, "#F4F4F4" if (row * 3 + col) % 4 else "#EBEBEB", 3))
     return svg
 
 
