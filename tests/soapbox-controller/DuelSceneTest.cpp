@@ -224,7 +224,8 @@ TEST_F(DuelSceneTest, ALastAnswerJustBeforeTheEndIsFollowedByAFullRowOnceItsButt
   OnFire();
   AcceptOffer();
   ASSERT_TRUE(StepUntil(
-      [&] { return static_cast<int>(Session().ShownButtons().size()) == Session().MaxButtonNumber(); }, 1.0f));
+      [&] { return static_cast<int>(Session().ShownButtons().size()) == Session().MaxButtonNumber(); },
+      1.0f));
   m_Harness.StepSeconds(18.5f);
   ASSERT_TRUE(Session().IsInDuelMode());
   PressOption();

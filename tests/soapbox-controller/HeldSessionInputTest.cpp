@@ -29,8 +29,8 @@ class HeldSessionInputTest : public SessionFixture {
     EXPECT_NE(Session().CreateAnInteractives("AddFollowers", customer), nullptr);
     return customer;
   }
-  // Presses the first option and the icon through their real buttons; answers whether
-  // anything of the session changed.
+  // Presses the first option and the icon through their real buttons and expects neither
+  // to have changed the session.
   void ExpectPressesChangeNothing(SoapBoxCustomerAI& customer) {
     const int money = Session().MoneyNumber();
     ASSERT_FALSE(Session().ShownButtons().empty());
