@@ -3,6 +3,7 @@
 // a version table without the localisation, and the update dialogs.
 
 #include "StartupFixture.h"
+#include "app/launch/GameSettings.h"
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
@@ -211,6 +212,33 @@ TEST_F(DownloadSceneTest, AVersionTableWithoutTheLocalisationSkipsThePreloadsBut
       "StartSendRequestLocalization() the version table lacks the key ab_localization"));
   EXPECT_TRUE(NoPreloads());
   EXPECT_EQ(platform::Localization::Get("Test.ServedByServer"), "Test.ServedByServer");
+  EXPECT_TRUE(IsLoaded("ab_flamesparticleeffect"));
+  EXPECT_TRUE(IsLoaded("ab_audiozantho"));
+}
+
+TEST_F(DownloadSceneTest, ABundleServerThatRefusesLeavesTheShippedContentAndStillReachesTheTitle) {
+  const std::filesystem::path served = ServerContent();
+  ASSERT_TRUE(StartServer({"--root", served.string(), "--version-table",
+                           VersionTable({{"ab_localization", 100},
+                                         {"ab_strategylist", 100},
+                                         {"ab_customerresponses", 100},
+                                         {BundleManager::PlatformName(), 100}})}));
+  // The game server answers, but nothing listens where the bundles are said to be.
+  GameSettings settings;
+  settings.server = m_Server.BaseUrl();
+  settings.bundleUrl = "https://127.0.0.1:1/zantho/AssetBundles/";
+  settings.caFile = m_Server.CertificateFile().string();
+  settings.Install();
+  RunStartup();
+  ASSERT_TRUE(InTitle()) << platform::SceneManager::ActiveSceneName();
+  EXPECT_EQ(BundleManager::m_VersionTable["ab_localization"], 100);
+  // The loader falls back on the copies that ship: none of the server's content arrives.
+  EXPECT_NE(ZanthoStaticData::s_PreloadedStrategyFileContent, CONST_ServerStrategies);
+  for (const auto& [kind, text] : ZanthoStaticData::s_PreloadedCustomerResponses) {
+    EXPECT_NE(text, "server " + kind + "\n") << kind;
+  }
+  EXPECT_EQ(platform::Localization::Get("Test.ServedByServer"), "Test.ServedByServer");
+  EXPECT_EQ(platform::Localization::Get("Title.Start"), "開始");
   EXPECT_TRUE(IsLoaded("ab_flamesparticleeffect"));
   EXPECT_TRUE(IsLoaded("ab_audiozantho"));
 }
