@@ -137,7 +137,7 @@ platform::Routine ZanthoDownloadManager::StartSendRequestLocalization() {
   m_Next = NextStep::LocalBundles;
   if (NetworkUtility::IsNetworkDisable()) co_return;
   co_await WaitForLoader();
-  if (!BundleManager::m_VersionTable.count(std::string(CONST_BundleLocalization)) != 0) {
+  if (BundleManager::m_VersionTable.count(std::string(CONST_BundleLocalization)) == 0) {
     platform::Log::Warning("StartSendRequestLocalization() the version table lacks the key " +
                            std::string(CONST_BundleLocalization));
     co_return;
