@@ -103,6 +103,9 @@ void SoapBoxSceneManager::Handler_InteractiveAddFollowers(SoapBoxInteractiveHelp
   if (const SoapBoxCustomerAI* customer = icon.TargetCustomer()) {
     AddCollectNumber(1);
     m_CustomerFollowerList.push_back(customer->m_Data.PrefabName);
+    // The end saves the record only for a follower won or money earned; this follower
+    // counts as won, or it would be lost when nothing else was earned.
+    m_FollowerIncreased = true;
   }
   FinishInteractive(icon, "SoapBox.MessageQueue.AddFollowers");
 }

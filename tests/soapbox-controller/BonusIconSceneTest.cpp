@@ -48,7 +48,21 @@ TEST_F(BonusIconSceneTest, AddFollowersWinsAFollowerWithoutADuel) {
   EXPECT_EQ(Session().CollectNumber(), 1);
   EXPECT_EQ(LabelText("UIRoot/Header/FansNumber"), "1");
   EXPECT_EQ(Session().CustomerFollowerList(), std::vector<std::string>{customer.m_Data.PrefabName});
-  EXPECT_FALSE(Session().FollowerIncreased());
+}
+
+TEST_F(BonusIconSceneTest, AFollowerFromAnIconIsSavedAtTheEndEvenWithoutMoney) {
+  ZanthoStaticData::s_SoapBoxSceneExtraSec = -66;
+  Open();
+  m_Harness.Step();
+  SoapBoxCustomerAI& customer = *Present().at(0);
+  Stand(customer, 40.0f);
+  const std::string kind = customer.m_Data.PrefabName;
+  ASSERT_NE(Session().CreateAnInteractives("AddFollowers", customer), nullptr);
+  PressIcon();
+  ASSERT_TRUE(StepUntil([&] { return Session().IsNormalTimerStop(); }, 6.0f));
+  ASSERT_EQ(Session().MoneyNumber(), 0);
+  const std::string saved = Store().GetString(ZanthoConstant::PrefsKey_PlayerData);
+  EXPECT_NE(saved.find("\"Prefab\":\"" + kind + "\""), std::string::npos) << saved;
 }
 
 TEST_F(BonusIconSceneTest, ATrafficTicketSendsTheListenerAwayUnpaid) {
