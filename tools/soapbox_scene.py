@@ -5,7 +5,7 @@
   resources/scenes/SoapBox/SoapBoxInteractive.scene.json
   resources/scenes/SoapBox/CustomerNumberWidget.scene.json
   resources/scenes/SoapBox/FlyingCoin.scene.json
-  resources/materials/Street/{Preacher,Road,Pavement,Building,SoapBoxCrate,Lamp}.material.json
+  resources/materials/Street/{Preacher,Road,Pavement,Building,SoapBoxCrate,Lamp,Sky}.material.json
 
 The interface is laid out for 1280 x 720 with the origin at the screen centre (the
 interface camera's half height is 360 units). Run from anywhere: python3 tools/soapbox_scene.py
@@ -90,10 +90,6 @@ def fade(frm, to, duration, delay=None):
     if delay:
         c["m_Delay"] = delay
     return c
-
-
-def material(texture, color=WHITE):
-    return {"name": texture.split("/")[-1], "colors": {"_MainColor": color}, "textures": {"_MainTex": texture}}
 
 
 def box(name, pos, size, mat, rotation=None):
