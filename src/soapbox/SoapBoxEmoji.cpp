@@ -22,7 +22,8 @@ const char* EmojiFor(float buff) {
 }  // namespace
 
 void SoapBoxSceneManager::Handler_PlayerOptionHold(std::string_view buttonName) {
-  if (m_SelectedButton != nullptr) return;
+  // Held through the pause or end panel: the emoji timer stands still, so they would stay up.
+  if (m_SelectedButton != nullptr || IsPause()) return;
   const int id = ParseButtonId(buttonName);
   if (id < 0) return;
   const int bankIndex = BankIndexOfButton(id);

@@ -56,6 +56,13 @@ TEST_F(HeldSessionInputTest, WhilePausedOptionsAndIconsDoNothingAndWorkAgainAfte
   SoapBoxCustomerAI& customer = ListenerOnFireWithIcon();
   ASSERT_TRUE(m_Harness.Press("UIRoot/Header/PauseButton"));
   ASSERT_TRUE(Session().IsPause());
+  // Holding an option shows no preview over the paused crowd (it would stay up until the
+  // session resumed).
+  const std::string held = std::string(CONST_GridPath) + Session().ShownButtons()[0]->GetGameObject().Name();
+  ASSERT_TRUE(m_Harness.Hold(held));
+  m_Harness.StepSeconds(1.2f);
+  EXPECT_FALSE(m_Harness.Find("UIRoot/PlayerOptionBankParent/EmojiOnCustomer0")->ActiveSelf());
+  ASSERT_TRUE(m_Harness.Release(held, false));
   ExpectPressesChangeNothing(customer);
 
   ASSERT_TRUE(m_Harness.Press("UIRoot/PausePanel/Window/ResumeButton"));
