@@ -26,6 +26,60 @@ void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, 
   }
 }
 
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  auto channel = [&](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(mix(x, y))); };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+           channel(a.color.a, b.color.a)},
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// Adds the triangle to `out`, cut to the surface: SDL's software rasterizer reads outside
+// its picture for triangles reaching far off the surface (a face cut at the camera's near
+// distance does), and nothing off the surface is seen anyway.
+void AddCutToSurface(const SDL_Vertex* triangle, std::vector<SDL_Vertex>& out) {
+  const float limits[2][2] = {{0.0f, static_cast<float>(Screen::Width())},
+                              {0.0f, static_cast<float>(Screen::Height())}};
+  auto coordinate = [](const SDL_Vertex& v, int axis) { return axis == 0 ? v.position.x : v.position.y; };
+  bool inside = true;
+  for (int k = 0; k < 3 && inside; ++k) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const float c = coordinate(triangle[k], axis);
+      inside = inside && c >= limits[axis][0] && c <= limits[axis][1];
+    }
+  }
+  if (inside) {
+    out.insert(out.end(), triangle, triangle + 3);
+    return;
+  }
+  std::vector<SDL_Vertex> polygon(triangle, triangle + 3);
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int side = 0; side < 2; ++side) {
+      const float limit = limits[axis][side];
+      auto keeps = [&](const SDL_Vertex& v) {
+        return side == 0 ? coordinate(v, axis) >= limit : coordinate(v, axis) <= limit;
+      };
+      std::vector<SDL_Vertex> kept;
+      for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        if (keeps(a)) kept.push_back(a);
+        if (keeps(a) != keeps(b))
+          kept.push_back(
+              Between(a, b, (limit - coordinate(a, axis)) / (coordinate(b, axis) - coordinate(a, axis))));
+      }
+      polygon = std::move(kept);
+      if (polygon.size() < 3) return;
+    }
+  }
+  for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    out.push_back(polygon[0]);
+    out.push_back(polygon[i]);
+    out.push_back(polygon[i + 1]);
+  }
+}
+
 }  // namespace
 
 glm::vec2 Geometry::Place(const glm::vec2& local) const {
@@ -289,6 +343,11 @@ void Geometry::AddTexturedTriangle(const glm::vec2 (&points)[3], const glm::vec2
   for (int i = 0; i < 3; ++i) Vertex(points[i], uvs[i]);
 }
 
+void Geometry::AddPolygon(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs) {
+  for (std::size_t i = 1; i + 1 < points.size() && i + 1 < uvs.size(); ++i)
+    AddTexturedTriangle({points[0], points[i], points[i + 1]}, {uvs[0], uvs[i], uvs[i + 1]});
+}
+
 void Geometry::AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&colors)[3]) {
   m_OnlyQuads = false;
   for (int i = 0; i < 3; ++i) {
@@ -300,7 +359,24 @@ void Geometry::AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&color
 void Geometry::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
   if (m_Vertices.empty()) return;
   if (DrawAsRectangles(renderer, texture)) return;
-  SDL_RenderGeometry(renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+  std::vector<SDL_Vertex> cut;
+  cut.reserve(m_Vertices.size());
+  for (std::size_t i = 0; i + 2 < m_Vertices.size(); i += 3) AddCutToSurface(&m_Vertices[i], cut);
+  if (cut.empty()) return;
+  if (texture != nullptr) {
+    // The rasterizer also reads one texel past the edge for a coordinate of exactly 1:
+    // keep coordinates half a texel inside the picture.
+    int width = 1;
+    int height = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const float insetU = 0.5f / static_cast<float>(std::max(width, 1));
+    const float insetV = 0.5f / static_cast<float>(std::max(height, 1));
+    for (SDL_Vertex& v : cut) {
+      v.tex_coord.x = std::clamp(v.tex_coord.x, insetU, 1.0f - insetU);
+      v.tex_coord.y = std::clamp(v.tex_coord.y, insetV, 1.0f - insetV);
+    }
+  }
+  SDL_RenderGeometry(renderer, texture, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
 }
 
 void Geometry::Outline(SDL_Renderer* renderer, const glm::vec2& min, const glm::vec2& max,

@@ -33,11 +33,13 @@ class Geometry {
   void AddEllipse(const glm::vec2& min, const glm::vec2& max, int segments = 20);
   // One triangle in the current colour with its own texture coordinates.
   void AddTexturedTriangle(const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3]);
+  // A convex polygon (a fan from its first point) with its texture coordinates.
+  void AddPolygon(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs);
   // One triangle with its own vertex colours (meshes).
   void AddTriangle(const glm::vec2 (&points)[3], const SDL_Color (&colors)[3]);
 
   // Rectangles that stay upright on the surface are blitted (much faster in the
-  // software renderer); anything else is drawn as triangles.
+  // software renderer); anything else is drawn as triangles, cut to the surface.
   void Draw(SDL_Renderer* renderer, SDL_Texture* texture) const;
   void Clear() {
     m_Vertices.clear();

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view CONST_TintColor = "_MainColor";
 constexpr std::string_view CONST_OcclusionMap = "_OcclusionMap";
 constexpr float CONST_NearestDepth = 0.05f;
+constexpr float CONST_LargestSprite = 8192.0f;  // surface pixels
 
 const BoxCollider* TouchAreaOf(const GameObject& object) {
   for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
@@ -135,7 +136,8 @@ void WorldPainter::DrawSprite(const Camera& camera, GameObject& object, const Re
   const glm::vec2 bottom = mapping.ToSurface(foot);
   const glm::vec2 top = mapping.ToSurface(foot + glm::vec3(0.0f, height, 0.0f));
   const float pixels = glm::length(top - bottom);
-  if (pixels < 1.0f) return;
+  // Too small to see, or so close it would cover many screens (the camera inside it).
+  if (pixels < 1.0f || pixels > CONST_LargestSprite) return;
   const glm::vec2 half{pixels * aspect * 0.5f, 0.0f};
   // Surface points: y grows downwards, so the top has the smaller y.
   const glm::vec2 min{bottom.x - half.x, bottom.y - pixels};
@@ -228,9 +230,7 @@ void WorldPainter::DrawBox(const Camera& camera, GameObject& object, const Rende
       if (DrawBandedQuad(m_Renderer, tinted->texture, points, cutUvs, {255, 255, 255, 255})) continue;
     }
     geometry.SetColor(shade);
-    for (std::size_t i = 1; i + 1 < points.size(); ++i)
-      geometry.AddTexturedTriangle({points[0], points[i], points[i + 1]},
-                                   {cutUvs[0], cutUvs[i], cutUvs[i + 1]});
+    geometry.AddPolygon(points, cutUvs);
   }
   geometry.Draw(m_Renderer, image != nullptr ? image->texture : nullptr);
 }
@@ -248,7 +248,7 @@ void WorldPainter::DrawParticles(const Camera& camera, GameObject& object) {
   const glm::vec2 at = mapping.ToSurface(centre);
   const float size =
       glm::length(mapping.ToSurface(centre + glm::vec3(0.0f, 0.5f * transform.LossyScale().y, 0.0f)) - at);
-  if (size < 1.0f) return;
+  if (size < 1.0f || size > CONST_LargestSprite) return;
   const float duration = std::max(particles.Duration(), 0.1f);
   Geometry geometry;
   for (int i = 0; i < CONST_ParticleCount; ++i) {
