@@ -3,11 +3,11 @@
 // a version table without the localisation, and the update dialogs.
 
 #include "StartupFixture.h"
-#include "app/launch/GameSettings.h"
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
 
+#include "app/launch/GameSettings.h"
 #include "data/TalkStrategy.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/GameObject.h"
@@ -157,6 +157,17 @@ TEST_F(DownloadSceneTest, OfflineStartMakesNoRequestAndRunsOnTheShippedContent) 
   // A language chosen before is kept, and chooses its bundles.
   EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "English");
   EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"english"});
+}
+
+TEST_F(DownloadSceneTest, ASavedLanguageTheTableDoesNotKnowGivesWayToTheDefault) {
+  // A save from a build with another language, or a damaged one: its texts would all be keys.
+  platform::Device::SetOffline(true);
+  platform::KeyValueStore::Current().SetString("Language", "Klingon");
+  RunStartup();
+  ASSERT_TRUE(InTitle());
+  EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "TraditionalChinese");
+  EXPECT_EQ(platform::Localization::Get("Title.Start"), "開始");
+  EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"traditionalchinese"});
 }
 
 TEST_F(DownloadSceneTest, AFailingServerLeavesTheShippedContentInUse) {

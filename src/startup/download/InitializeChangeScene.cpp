@@ -12,10 +12,16 @@
 #include "platform/widgets/Localization.h"
 #include "startup/SceneNames.h"
 
+#include <string>
+
 namespace zantho {
 
 void InitializeChangeScene::Start() {
-  if (platform::KeyValueStore::Current().GetString(platform::Localization::CONST_PrefsKey).empty()) {
+  // A saved language the table does not know (a save from another build, or damaged) would
+  // show every text as its key and choose no bundle variant: it gives way to the default.
+  const std::string saved =
+      platform::KeyValueStore::Current().GetString(platform::Localization::CONST_PrefsKey);
+  if (saved.empty() || !platform::Localization::SetLanguage(saved)) {
     platform::Localization::SetLanguage(platform::Localization::CONST_DefaultLanguage);
   }
   CheckABVariant::CheckVariantByKey(platform::Localization::Language());
