@@ -125,6 +125,22 @@ TEST_F(ScreenTest, BuiltMeshIsAFilledPolygonWhereItsCameraProjectsIt) {
   EXPECT_FALSE(Near(pixelAt({0.9f, 1.8f, 0.0f}), {0xFF, 0x00, 0xFF}));  // outside the triangle
 }
 
+TEST_F(ScreenTest, SceneryRunningUnderAndBesideTheCameraIsCutAtTheScreen) {
+  SDL_TEST_NEEDS_DISPLAY();
+  // The road spreads far under and behind the camera, a long wall passes beside it at an
+  // angle: their faces are cut at the camera's near distance and reach far off the screen.
+  ASSERT_TRUE(Show("TestSdlNearGround"));
+  m_Backend.Run(5);
+  const Screenshot shot = Capture();
+  ASSERT_TRUE(shot.Valid());
+  // The road, tinted orange, fills the bottom of the view.
+  EXPECT_GT(shot.Count(0, 600, 1280, 720, [](const Rgb& p) { return p.r > 120 && p.b < 40 && p.g < p.r; }),
+            1280 * 120 / 2);
+  // The wall, tinted green (and shaded as a side), on the right.
+  EXPECT_GT(shot.Count(640, 0, 1280, 600, [](const Rgb& p) { return p.g > 20 && p.g > 2 * (p.r + p.b); }),
+            5000);
+}
+
 TEST_F(ScreenTest, LetterboxKeepsTheReferenceShapeInATallWindow) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(Show("TestSdlScreen"));
