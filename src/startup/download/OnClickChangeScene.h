@@ -9,8 +9,6 @@ namespace zantho {
 
 class OnClickChangeScene : public platform::Behaviour {
  public:
-  const std::string& SceneName() const { return m_SceneName; }
-  void SetSceneName(std::string name) { m_SceneName = std::move(name); }
   void LoadScene();
 
   void Fields(platform::FieldVisitor& v) override;
