@@ -135,6 +135,8 @@ TEST_F(DownloadSceneTest, OnlineStartReachesTheTitleWithTheServersContentPreload
   EXPECT_EQ(platform::KeyValueStore::Current().GetString("Language"), "TraditionalChinese");
   EXPECT_EQ(BundleManager::ActiveVariants(), std::vector<std::string>{"traditionalchinese"});
   ASSERT_NE(ZanthoStaticData::s_ABFetcher, nullptr);
+  // The entry scene's own loader, not a bare one the registry would make without it.
+  EXPECT_EQ(ZanthoStaticData::s_ABFetcher->GetGameObject().Name(), "Loader");
   EXPECT_TRUE(ZanthoStaticData::s_ABFetcher->IsInitialized());
   EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
 }
