@@ -108,17 +108,8 @@ void Geometry::AddQuad(const glm::vec2& min, const glm::vec2& max, const glm::ve
 }
 
 bool Geometry::DrawAsRectangles(SDL_Renderer* renderer, SDL_Texture* texture) const {
-  if (!m_OnlyQuads || m_Vertices.size() % 6 != 0) return false;
-  constexpr float CONST_Level = 0.01f;
-  // AddQuad's order: bottom-left, bottom-right, top-right, bottom-left, top-right, top-left.
-  for (std::size_t i = 0; i < m_Vertices.size(); i += 6) {
-    const SDL_Vertex* q = &m_Vertices[i];
-    if (std::abs(q[0].position.x - q[5].position.x) > CONST_Level ||
-        std::abs(q[1].position.x - q[2].position.x) > CONST_Level ||
-        std::abs(q[0].position.y - q[1].position.y) > CONST_Level ||
-        std::abs(q[2].position.y - q[5].position.y) > CONST_Level)
-      return false;
-  }
+  SDL_FRect bounds;
+  if (!UprightBounds(bounds)) return false;
   int width = 1;
   int height = 1;
   if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -280,6 +271,7 @@ bool DrawBandedQuad(SDL_Renderer* renderer, SDL_Texture* texture, const std::vec
 bool Geometry::UprightBounds(SDL_FRect& bounds) const {
   if (!m_OnlyQuads || m_Vertices.empty() || m_Vertices.size() % 6 != 0) return false;
   constexpr float CONST_Level = 0.01f;
+  // AddQuad's order: bottom-left, bottom-right, top-right, bottom-left, top-right, top-left.
   SDL_FPoint min = m_Vertices.front().position;
   SDL_FPoint max = min;
   for (std::size_t i = 0; i < m_Vertices.size(); i += 6) {
