@@ -13,7 +13,7 @@ constexpr float CONST_ShortLastLineShare = 0.1f;
 
 // Inserts a line break before character `index` (0 ≤ index ≤ length).
 void InsertBreakAt(std::string& text, size_t index) {
-  text.insert(platform::Utf8Prefix(text, index).size(), "\n");
+  text.insert(platform::Utf8Prefix(text, index).size(), 1, '\n');
 }
 
 // The number of whole lines `n`, when the last one would be nearly empty; 0 otherwise.
