@@ -148,8 +148,10 @@ void SoapBoxSceneManager::ReduceFollowers(std::string_view key) {
 }
 
 void SoapBoxSceneManager::TryPressSkillButton() {
-  // Still counting: the fill may show full a frame before the cool-down is over.
-  if (m_SkillButtonController == nullptr || !m_SkillButtonController->IsReady() ||
+  // The pause and end panels shade the button but do not take its taps; after the end the
+  // followers spent would leave the record. Still counting: the fill may show full a frame
+  // before the cool-down is over.
+  if (IsPause() || m_SkillButtonController == nullptr || !m_SkillButtonController->IsReady() ||
       m_SkillButtonController->IsCounting() || m_CurrentSkillElapsedTimer.IsActive()) {
     return;
   }

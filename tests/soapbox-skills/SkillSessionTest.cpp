@@ -7,6 +7,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/TweenTypes.h"
 #include "platform/world/AudioSource.h"
+#include "progress/LoadPlayerData.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
 #include "soapbox/SkillTexts.h"
@@ -397,6 +398,37 @@ TEST_F(SkillSessionTest, CharmKingPaysATenthOfTheCrowdsCashOnEveryPress) {
   }
 }
 
+// The pause and end panels shade the skill button but do not take its taps.
+TEST_F(SkillSessionTest, ThroughThePausePanelTheSkillIsNotUsedAndWorksAgainAfterResuming) {
+  Equip("Comedian", 5, 0.5f);
+  Open();
+  WaitCoolDown();
+  ASSERT_TRUE(m_Harness.Press("UIRoot/Header/PauseButton"));
+  ASSERT_TRUE(Session().IsPause());
+  ASSERT_TRUE(m_Harness.Press(kSkillButton));
+  EXPECT_TRUE(SoapBoxCalculation::s_ActiveSkill.empty());
+  EXPECT_EQ(Weighted("AdultWoman"), 5);
+  EXPECT_FALSE(Button().IsActiveButtonShown());
+
+  ASSERT_TRUE(m_Harness.Press("UIRoot/PausePanel/Window/ResumeButton"));
+  ASSERT_FALSE(Session().IsPause());
+  ASSERT_TRUE(m_Harness.Press(kSkillButton));
+  EXPECT_EQ(SoapBoxCalculation::s_ActiveSkill, "Comedian");
+  EXPECT_EQ(Weighted("AdultWoman"), 3);
+}
+
+TEST_F(SkillSessionTest, AfterTheEndTheSkillIsNotUsedAndSpendsNoFollowers) {
+  Equip("Comedian", 5, 0.5f);
+  Open();
+  WaitCoolDown();
+  Session().PostponeElapsedTime(-Session().SecForThisRound(), true);
+  ASSERT_TRUE(StepUntil([&] { return Session().IsNormalTimerStop(); }, 3.0f));
+  ASSERT_TRUE(m_Harness.Press(kSkillButton));
+  EXPECT_TRUE(SoapBoxCalculation::s_ActiveSkill.empty());
+  EXPECT_EQ(Weighted("AdultWoman"), 5);
+  EXPECT_FALSE(Banner().IsShown());
+}
+
 TEST_F(SkillSessionTest, FollowersSpentOnASkillLeaveTheRecordAtTheEnd) {
   for (int i = 0; i < 3; ++i) {
     ZanthoFollowerData follower;
@@ -419,6 +451,15 @@ TEST_F(SkillSessionTest, FollowersSpentOnASkillLeaveTheRecordAtTheEnd) {
   EXPECT_EQ(Player().GetFollowerNumber("AdultWoman"), 3);  // only the count changes now
   Session().PostponeElapsedTime(-Session().SecForThisRound(), true);
   m_Harness.StepSeconds(1.5f);
+  EXPECT_EQ(Player().GetFollowerNumber("AdultWoman"), 1);
+  EXPECT_EQ(Player().GetFollowerNumber("YoungMan"), 1);
+  // Nothing was earned, yet the removal is saved: read back, the spent followers stay gone.
+  ASSERT_TRUE(Session().IsNormalTimerStop());
+  EXPECT_EQ(Session().MoneyNumber(), 0);
+  EXPECT_TRUE(Session().CustomerFollowerList().empty());
+  ZanthoStaticData::ClearPlayerData();
+  ASSERT_FALSE(Store().GetString("PlayerData").empty());
+  LoadPlayerData::Load();
   EXPECT_EQ(Player().GetFollowerNumber("AdultWoman"), 1);
   EXPECT_EQ(Player().GetFollowerNumber("YoungMan"), 1);
 }
