@@ -17,7 +17,6 @@
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -91,9 +90,7 @@ int SoapBoxSceneManager::UnpaidCollectedCash() const {
                            ai->IsState(SoapBoxCustomerState::WaitVictoryAnimation) ||
                            ai->IsState(SoapBoxCustomerState::EndDestroy)))
       continue;
-    // As the passer-by reckons its pay-out when it leaves.
-    unpaid += static_cast<int64_t>(SoapBoxCalculation::CalculateCustomerCash(ai->m_Data)) * ai->m_Combo +
-              static_cast<int64_t>(std::floor(ai->m_DuelAdditionCash));
+    unpaid += ai->PayOut();
   }
   return static_cast<int>(std::clamp<int64_t>(unpaid, 0, INT32_MAX));
 }

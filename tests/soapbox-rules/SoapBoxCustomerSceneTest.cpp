@@ -350,6 +350,8 @@ TEST_F(SoapBoxCustomerSceneTest, CollectedItTremblesThenPaysCashTimesComboAndLea
   ai.m_Combo = 3;
   ai.m_DuelAdditionCash = 4.7f;
   ai.m_IsFollower = true;
+  // Known ahead, so the session can count it when the round ends before it is paid.
+  EXPECT_EQ(ai.PayOut(), 4 + 20 * 3);
   Payout payout;
   ai.onDestroy.Add([&](glm::vec3, int cash, bool follower) {
     ++payout.m_Calls;

@@ -208,10 +208,14 @@ void SoapBoxCustomerAI::StepWaitVictory() {
   GetTransform().SetPosition(m_VibrationStartPosition);
 }
 
-void SoapBoxCustomerAI::StepEndDestroy() {
+int SoapBoxCustomerAI::PayOut() const {
   const int64_t cash = static_cast<int64_t>(SoapBoxCalculation::CalculateCustomerCash(m_Data)) * m_Combo +
                        static_cast<int64_t>(std::floor(m_DuelAdditionCash));
-  const int paid = static_cast<int>(std::clamp<int64_t>(cash, INT32_MIN, INT32_MAX));
+  return static_cast<int>(std::clamp<int64_t>(cash, INT32_MIN, INT32_MAX));
+}
+
+void SoapBoxCustomerAI::StepEndDestroy() {
+  const int paid = PayOut();
   platform::GameObject* widget = m_UI.Get();
   const glm::vec3 widgetPosition =
       widget != nullptr ? widget->GetTransform().LocalPosition() : glm::vec3(0.0f);

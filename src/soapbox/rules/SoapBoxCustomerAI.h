@@ -137,6 +137,8 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   bool CanBeCollect() const { return IsStanby() && m_CurrentRecognition >= CONST_RECOGNITION_CAN_BE_COLLECT; }
   float CurrentRecognition() const { return m_CurrentRecognition; }
   float LastRecognitionDiff() const { return m_LastRecognitionDiff; }
+  // The cash it pays when it leaves: its kind's cash times its combo, plus what a duel added.
+  int PayOut() const;
   // The head anchor, where dialog bubbles and emojis go; null without a model.
   platform::GameObject* HeadObject() const { return m_DummyObject.Get(); }
   platform::GameObject* UIWidget() const { return m_UI.Get(); }
