@@ -3,6 +3,12 @@
 add_library(zantho_options INTERFACE)
 target_compile_options(zantho_options INTERFACE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 target_include_directories(zantho_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# GCC 12's optimiser reports overlapping or overflowing copies inside its own std::string
+# concatenation ("x" + std::string(...)) at -O2; the reports point into libstdc++ and are
+# false, so they are silenced there only. Debug builds, which run the sanitizers, keep them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(zantho_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-stringop-overflow>)
+endif()
 if(ZANTHO_SANITIZE)
   target_compile_options(zantho_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zantho_options INTERFACE -fsanitize=address,undefined)
