@@ -10,7 +10,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/world/AudioSource.h"
 #include "progress/ZanthoPlayerData.h"
-#include "soapbox/ReplacePlaceholder.h"
+#include "ui/ReplacePlaceholder.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCalculation.h"

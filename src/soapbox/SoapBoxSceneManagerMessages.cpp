@@ -8,7 +8,7 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
 #include "soapbox/MessageQueueController.h"
-#include "soapbox/ReplacePlaceholder.h"
+#include "ui/ReplacePlaceholder.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"

@@ -9,7 +9,7 @@
 #include "platform/widgets/Sprite.h"
 #include "progress/LoadPlayerData.h"
 #include "soapbox/MessageQueueController.h"
-#include "soapbox/ReplacePlaceholder.h"
+#include "ui/ReplacePlaceholder.h"
 #include "soapbox/VictoryPanelController.h"
 #include "ui/CoordinateTools.h"
 

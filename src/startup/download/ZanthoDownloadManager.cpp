@@ -16,7 +16,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
-#include "soapbox/ReplacePlaceholder.h"
+#include "ui/ReplacePlaceholder.h"
 #include "startup/SceneNames.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/UiPanelHelper.h"
