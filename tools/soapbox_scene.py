@@ -114,12 +114,12 @@ def world():
                              "Street/Building"))
     lamps = [box("Lamp%d" % i, [x, 0, -8.5], [0.2, 3.5, 0.2], "Street/Lamp") for i, x in enumerate([-4.5, 4.5])]
     audio = obj("Audio", children=[
-        obj("Press", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Press", "m_ClipLength": 0.2}]),
-        obj("Collect", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Collect", "m_ClipLength": 0.6}]),
-        obj("Pause", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Pause", "m_ClipLength": 0.2}]),
-        obj("Up", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Up", "m_ClipLength": 0.4}]),
-        obj("Down", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Down", "m_ClipLength": 0.4}]),
-        obj("Flame", components=[{"type": "AudioSource", "m_Clip": "SoapBox/Flame", "m_ClipLength": 1.0}]),
+        obj("Press", components=[{"type": "AudioSource", "m_Clip": "press", "m_ClipLength": 0.2}]),
+        obj("Collect", components=[{"type": "AudioSource", "m_Clip": "collect", "m_ClipLength": 0.6}]),
+        obj("Pause", components=[{"type": "AudioSource", "m_Clip": "pause", "m_ClipLength": 0.2}]),
+        obj("Up", components=[{"type": "AudioSource", "m_Clip": "up", "m_ClipLength": 0.4}]),
+        obj("Down", components=[{"type": "AudioSource", "m_Clip": "down", "m_ClipLength": 0.4}]),
+        obj("Flame", components=[{"type": "AudioSource", "m_Clip": "flame", "m_ClipLength": 1.0}]),
         obj("Music", components=[{"type": "AudioSource", "m_Clip": "SoapBox/StreetMusic", "m_ClipLength": 30,
                                   "m_Loop": True, "m_PlayOnAwake": True, "m_Volume": 0.5}]),
     ])

@@ -143,16 +143,8 @@ def clips():
     }
 
 
-# The session's sources name their clips in a folder of their own; they play the game's sounds.
-SESSION_CLIPS = {"SoapBox/Press": "press", "SoapBox/Collect": "collect", "SoapBox/Pause": "pause",
-                 "SoapBox/Up": "up", "SoapBox/Down": "down", "SoapBox/Flame": "flame"}
-
-
 def all_clips():
-    sounds = clips()
-    named = dict(sounds)
-    for name, sound in SESSION_CLIPS.items():
-        named[name] = sounds[sound]
+    named = clips()
     named["SoapBox/StreetMusic"] = normalise(street_music(), 0.5)
     return named
 
