@@ -68,7 +68,7 @@ void BM_WholeSessionToSettlement(benchmark::State& state) {
       state.SkipWithError("the scene SoapBox did not open");
       return;
     }
-    SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+    SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
     // A session with duels runs longer than 4,200 frames: duels stop its clock.
     for (int i = 0; i < 60 * 600 && player.SettlementLine().empty(); ++i) {
       platform::FrameLoop::Step(CONST_FrameTime);

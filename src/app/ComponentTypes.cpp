@@ -5,6 +5,7 @@
 #include "bundles/BundleRegistration.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
+#include "progress/ProgressRegistration.h"
 #include "soapbox/SoapBoxRegistration.h"
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/download/DownloadRegistration.h"
@@ -18,6 +19,7 @@ void RegisterComponentTypes() {
   platform::RegisterWidgetComponents();
   RegisterUiComponents();
   RegisterPresentationBehaviours();
+  RegisterProgressComponents();
   RegisterSoapBoxRulesComponents();
   RegisterSoapBoxComponents();
   RegisterBundleComponents();

@@ -1,30 +1,43 @@
 // The game: parses the command line, opens the saved store and the first scene, and
 // runs the frame loop until the frame limit or a quit.
+//
+// Exit status: 0 when the last save reached the disk, 1 when it did not (or the game could
+// not start), 2 for bad arguments, 3 when a script step failed, 4 when another copy of the
+// game holds the data folder.
 
 #include "app/ComponentTypes.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "app/launch/NetworkPacing.h"
+#include "app/script/ScriptDriver.h"
+#include "app/script/ScriptFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/DataDirectory.h"
+#include "platform/services/FolderLock.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/time/FrameLoop.h"
+#include "progress/LoadPlayerData.h"
 #include "soapbox/autoplay/SoapBoxAutoPlayer.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* CONST_EntryScene = "Entry";
+constexpr int CONST_ExitNotSaved = 1;
+constexpr int CONST_ExitBadArguments = 2;
+constexpr int CONST_ExitScriptFailed = 3;
+constexpr int CONST_ExitFolderHeld = 4;
 
 struct Options {
   bool headless = false;
@@ -38,17 +51,38 @@ struct Options {
   bool autoplay = false;
   std::string screenshot;
   std::string frameTimes;
+  std::string script;
 };
+
+bool HasScreenshotStep(const std::vector<zantho::ScriptStep>& steps) {
+  for (const zantho::ScriptStep& step : steps) {
+    if (step.verb == zantho::ScriptVerb::Screenshot) return true;
+  }
+  return false;
+}
 
 int Run(const Options& options) {
   platform::LogLevel level = platform::LogLevel::Info;
   if (!platform::ParseLogLevel(options.logLevel, level)) {
     platform::Log::Error("unknown log level: " + options.logLevel);
-    return 2;
+    return CONST_ExitBadArguments;
+  }
+  std::vector<zantho::ScriptStep> script;
+  if (!options.script.empty()) {
+    std::optional<zantho::ScriptError> error;
+    script = zantho::ScriptFile::Read(options.script, error);
+    if (error) {
+      std::cerr << "script: line " << error->line << ": " << error->reason << std::endl;
+      return CONST_ExitScriptFailed;
+    }
   }
   platform::Log::SetConsoleLevel(level);
   platform::HeadlessBackend::StopOnSignals();
   if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
+  // Held until the game ends: a second copy would play on the same record and one of the
+  // two would lose its session when the other saved.
+  platform::FolderLock folderLock;
+  if (!folderLock.Take(platform::DataDirectory::Get())) return CONST_ExitFolderHeld;
   if (options.seed) platform::Random::Seed(*options.seed);
   zantho::GameSettings settings =
       zantho::GameSettings::Resolve(options.settingsFile, platform::DataDirectory::Get(), options.settings);
@@ -59,12 +93,16 @@ int Run(const Options& options) {
   platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
 
   zantho::RegisterComponentTypes();
+  // Read before the first scene, so a direct start (--scene) plays on the stored record too.
+  zantho::LoadPlayerData::EnsureLoaded();
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
     if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
   });
   if (options.autoplay) zantho::SoapBoxAutoPlayer::PrepareSession();
-  if (!platform::SceneManager::LoadScene(options.scene)) return 1;
+  if (!platform::SceneManager::LoadScene(options.scene)) return CONST_ExitNotSaved;
   if (options.autoplay) zantho::SoapBoxAutoPlayer::Attach();
+  const bool wantsPictures = HasScreenshotStep(script);
+  if (!options.script.empty()) zantho::ScriptDriver::Attach(std::move(script));
 
   if (options.headless) {
     zantho::PaceHeadlessFramesOnNetwork(platform::HeadlessBackend::CONST_DefaultFrameTime);
@@ -73,19 +111,27 @@ int Run(const Options& options) {
     platform::SdlOptions window;
     window.screenshotFile = options.screenshot;
     window.frameTimesFile = options.frameTimes;
+    window.offscreenWithoutDisplay = wantsPictures;
     platform::PlayInWindow(window, options.frames);
   }
   if (platform::HeadlessBackend::StopRequested())
     platform::Log::Info("stopped by signal: saving and leaving");
 
   platform::FrameLoop::Reset();
-  return platform::KeyValueStore::Current().Save() ? 0 : 1;
+  // Pending changes stay pending after a failed write, so this one tells whether every
+  // change of the run reached the disk.
+  const bool saved = platform::KeyValueStore::Current().Save();
+  if (zantho::ScriptDriver::Failed()) return CONST_ExitScriptFailed;
+  return saved ? 0 : CONST_ExitNotSaved;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Zantho, the street preacher game"};
+  app.footer(
+      "Exit status: 0 the last save reached the disk, 1 it did not (or the game could not start),\n"
+      "2 bad arguments, 3 a script step failed, 4 another copy of the game holds the data folder.");
   Options options;
   app.add_flag("--headless", options.headless, "Run without a window");
   app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -114,6 +160,9 @@ int main(int argc, char** argv) {
                "Play the session (--scene SoapBox) with a simple player, print what it won and quit");
   app.add_option("--screenshot", options.screenshot,
                  "Write what is on screen after the last frame (--frames) as PNG");
+  app.add_option("--script", options.script,
+                 "Play the steps of this file from the start (see the README); a failed step exits with 3")
+      ->check(CLI::ExistingFile);
   app.add_option("--frame-times", options.frameTimes,
                  "Write each frame's time to this file (tools/frame_times.py)");
   CLI11_PARSE(app, argc, argv);

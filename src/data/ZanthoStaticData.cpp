@@ -51,6 +51,7 @@ void ZanthoStaticData::Reset() {
   s_SoapBoxVictoryData.clear();
   s_ABFetcher = nullptr;
   s_TempMaxFollowerID = 0;
+  s_IsPlayerDataLoaded = false;
   s_TempMaleFollwerNames.clear();
   s_TempFemaleFollwerNames.clear();
   s_StringPrefixQuote.clear();

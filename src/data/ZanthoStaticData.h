@@ -68,6 +68,8 @@ class ZanthoStaticData {
   inline static ABFetcherLoaderBase* s_ABFetcher = nullptr;
   // The next follower number to hand out.
   inline static int s_TempMaxFollowerID = 0;
+  // Set once the stored record has been read into the live one this run.
+  inline static bool s_IsPlayerDataLoaded = false;
   inline static std::deque<std::string> s_TempMaleFollwerNames;
   inline static std::deque<std::string> s_TempFemaleFollwerNames;
   inline static std::string s_StringPrefixQuote;

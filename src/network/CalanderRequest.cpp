@@ -68,8 +68,7 @@ bool CalanderRequest::ParseCalanderData(std::string_view content) {
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
   if (store.GetString(ZanthoConstant::PrefsKey_CalanderDateStr) != calandar.DateKey) {
     store.SetString(ZanthoConstant::PrefsKey_CalanderDateStr, calandar.DateKey);
-    store.SetInt(ZanthoConstant::PrefsKey_CalanderShift, 0);
-    store.Save();
+    store.SetIntNow(ZanthoConstant::PrefsKey_CalanderShift, 0);
   }
   ZanthoStaticData::s_FetchedCalander = std::move(calandar);
   return true;

@@ -79,19 +79,28 @@ void LoadPlayerData::Load() {
     live.CheckFollowerBackwardCompatiblity(live);
   }
   ZanthoStaticData::s_TempMaxFollowerID = NextFollowerNumber(live);
+  ZanthoStaticData::s_IsPlayerDataLoaded = true;
 }
 
-bool LoadPlayerData::Save() {
+void LoadPlayerData::EnsureLoaded() {
+  if (!ZanthoStaticData::s_IsPlayerDataLoaded) Load();
+}
+
+std::string LoadPlayerData::WriteLive() {
   ZanthoPlayerData& record = ZanthoStaticData::PlayerData();
   record.ClearAndPrepareFollowerArray();
   record.ClearAndPrepareFollowerMaxLevel();
   record.ClearAndPrepareSaveStudyAmount();
   record.PrepareRoomItemsToArray();
   record.PreparePlayerDataAchievement();
-  platform::KeyValueStore& store = platform::KeyValueStore::Current();
   // Followers make up nearly all of a large record's text, about 130 bytes each.
   const size_t expectedSize = record.m_FollowerArray.size() * 160 + 4096;
-  store.SetString(ZanthoConstant::PrefsKey_PlayerData, WriteRecordJson(record, expectedSize));
+  return WriteRecordJson(record, expectedSize);
+}
+
+bool LoadPlayerData::Save() {
+  platform::KeyValueStore& store = platform::KeyValueStore::Current();
+  store.SetString(ZanthoConstant::PrefsKey_PlayerData, WriteLive());
   return store.Save();
 }
 

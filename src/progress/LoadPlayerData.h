@@ -16,13 +16,18 @@ class LoadPlayerData : public platform::Behaviour {
   static constexpr std::string_view PrefsKey_PlayerDataBackup = "PlayerDataBackup";
 
   // Reads the stored record into the registry's live record and sets the next follower number.
-  // Runs once per run, before any scene reads the record.
   static void Load();
+  // Load, unless the record was already loaded since the registry was last reset: every
+  // way into the game (the entry scene, a direct start at another scene) plays on the
+  // stored record, and a second way in must not throw away what the run has changed.
+  static void EnsureLoaded();
   // Writes the live record to the store and out to disk; false (logged) when the write failed.
   static bool Save();
+  // The live record as Save writes it (its working tables turned into their saved arrays).
+  static std::string WriteLive();
 
  protected:
-  void OnCreate() override { Load(); }
+  void OnCreate() override { EnsureLoaded(); }
 };
 
 }  // namespace zantho

@@ -178,8 +178,8 @@ void SoapBoxSceneManager::CheckDuelClock() {
     won = true;
     m_HasGotFollower = true;
     LoadingSetting::SetStoryIndex(CONST_FirstFollowerStoryIndex);
-    platform::KeyValueStore::Current().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle,
-                                              CONST_FirstBattleWon);
+    platform::KeyValueStore::Current().SetIntNow(ZanthoConstant::PrefsKey_IsPassedFirstBattle,
+                                                 CONST_FirstBattleWon);
   }
   if (partner != nullptr) {
     partner->m_IsFollower = won;

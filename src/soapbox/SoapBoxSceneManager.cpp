@@ -394,9 +394,9 @@ void SoapBoxSceneManager::SetupIntroductionCounter() {
   m_TutorialCustomerIndex = store.GetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, 0);
   if (m_TutorialCustomerIndex == CONST_IntroductionLastSession) {
     TryShowInstructionPanel();
-    store.SetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, -1);
+    store.SetIntNow(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, -1);
   } else if (m_TutorialCustomerIndex >= 0 && m_TutorialCustomerIndex < CONST_IntroductionLastSession) {
-    store.SetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, m_TutorialCustomerIndex + 1);
+    store.SetIntNow(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, m_TutorialCustomerIndex + 1);
   }
   m_HasGotFollower =
       store.GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0) != CONST_FirstBattlePending;

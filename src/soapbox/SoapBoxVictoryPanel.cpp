@@ -33,8 +33,8 @@ void SoapBoxSceneManager::ShowVictoryPanel(bool show) {
   m_VictoryPanelController->ShowVictoryPanel(show);
 
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
-  store.SetInt(ZanthoConstant::PrefsKey_CalanderShift,
-               store.GetInt(ZanthoConstant::PrefsKey_CalanderShift, 0) + 1);
+  store.SetIntNow(ZanthoConstant::PrefsKey_CalanderShift,
+                  store.GetInt(ZanthoConstant::PrefsKey_CalanderShift, 0) + 1);
 }
 
 }  // namespace zantho

@@ -44,7 +44,7 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
     ZanthoStaticData::PlayerData().JustClearForbidden = true;
     ZanthoStaticData::PlayerData().VisitedSoapBox = false;
     OpenSession(seed);
-    SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+    SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
     ASSERT_TRUE(PlayToTheEnd(player));
     SoapBoxSceneManager* session = Session();
     EXPECT_TRUE(session->IsNormalTimerStop());
@@ -91,7 +91,7 @@ TEST_F(SessionPlayTest, WholeSessionsSettleIntoTheSavedRecordExactlyAsShown) {
 TEST_F(SessionPlayTest, TheFirstDuelIsAlwaysWonAndItsFollowerSaved) {
   platform::KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);
   OpenSession(8);
-  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
   ASSERT_TRUE(PlayToTheEnd(player));
   EXPECT_EQ(platform::KeyValueStore::Current().GetInt("IsPassedFirstBattle", 0), 3);
   const SoapBoxVictoryData victory = Victory();
@@ -114,7 +114,7 @@ TEST_F(SessionPlayTest, FollowersSpentOnTheSkillLeaveTheRecordAtTheEnd) {
   record.CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
   ASSERT_EQ(ZanthoStaticData::s_WightedFollowerNum["OldWoman"], 5);
   OpenSession(4, true);
-  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
   SettlementProbe& probe = *Probe();
 
   // The snapshot of a session with its skill active.
@@ -162,7 +162,7 @@ TEST_F(SessionPlayTest, TheSimplePlayerNeverUsesTheSkillDuringADuel) {
   }
   record.CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
   OpenSession(5);
-  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
   int duelFrames = 0;
   int usesInDuel = 0;
   int usesOutside = 0;
@@ -260,7 +260,7 @@ TEST_F(SessionPlayTest, ASnapshotRecordsTheScreenOutsideAndInADuel) {
   EXPECT_FLOAT_EQ(replay.Customers[0].Position.x, where.x);
   EXPECT_FLOAT_EQ(replay.Customers[0].Position.z, where.z);
 
-  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(false);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
   for (int i = 0; i < 60 * 60 && !probe.IsInDuelMode(); ++i) m_Harness->Step();
   ASSERT_TRUE(probe.IsInDuelMode());
   m_Harness->StepSeconds(2.5f);

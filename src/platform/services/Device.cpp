@@ -35,6 +35,7 @@ struct State {
   std::function<std::string()> clipboardGet;
   std::function<void(const std::string&)> clipboardSet;
   std::vector<std::string> installedPackages;
+  std::function<bool(const std::string&)> screenshotHandler;
 };
 
 State& S() {
@@ -94,6 +95,18 @@ bool Device::OpenUrl(std::string_view url) {
 const std::vector<std::string>& Device::OpenedUrls() { return S().openedUrls; }
 void Device::SetUrlHandler(std::function<bool(std::string_view)> handler) {
   S().urlHandler = std::move(handler);
+}
+
+bool Device::RequestScreenshot(const std::string& file) {
+  if (!S().screenshotHandler) {
+    Log::Warning("screenshot: nothing is drawn in a headless run: " + file);
+    return false;
+  }
+  return S().screenshotHandler(file);
+}
+
+void Device::SetScreenshotHandler(std::function<bool(const std::string&)> handler) {
+  S().screenshotHandler = std::move(handler);
 }
 
 void Device::Quit() {

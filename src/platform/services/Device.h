@@ -31,6 +31,11 @@ class Device {
   static const std::vector<std::string>& OpenedUrls();
   static void SetUrlHandler(std::function<bool(std::string_view)> handler);
 
+  // Asks the backend that draws to write the next drawn frame as a PNG; false when
+  // nothing is drawn (a headless run).
+  static bool RequestScreenshot(const std::string& file);
+  static void SetScreenshotHandler(std::function<bool(const std::string&)> handler);
+
   static void Quit();
   static bool QuitRequested();
 

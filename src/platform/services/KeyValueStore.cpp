@@ -189,6 +189,16 @@ void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+bool KeyValueStore::SetIntNow(std::string_view key, int value) {
+  Set(key, value);
+  return Save();
+}
+
+bool KeyValueStore::SetStringNow(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+  return Save();
+}
+
 void KeyValueStore::Set(std::string_view key, Value value) {
   std::string k(key);
   m_Values[k] = std::move(value);
@@ -197,6 +207,11 @@ void KeyValueStore::Set(std::string_view key, Value value) {
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }
+
+const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const {
+  const auto found = m_Values.find(key);
+  return found != m_Values.end() ? &found->second : nullptr;
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
   const auto it = m_Values.find(key);

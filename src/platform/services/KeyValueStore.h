@@ -38,7 +38,13 @@ class KeyValueStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // Set and written out at once, for the small flags that a phone killing the app without
+  // notice must not lose; false (logged) when the write failed, the change then pending.
+  bool SetIntNow(std::string_view key, int value);
+  bool SetStringNow(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // The value under the key, of whatever kind; null when there is none.
+  const Value* Find(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Writes the pending changes out; false (and a logged error) when the write failed,

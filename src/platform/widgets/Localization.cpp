@@ -79,7 +79,8 @@ bool Localization::SetLanguage(std::string_view language) {
     return false;
   }
   const bool changed = Language() != language;
-  KeyValueStore::Current().SetString(CONST_PrefsKey, language);
+  if (KeyValueStore::Current().GetString(CONST_PrefsKey) != language)
+    KeyValueStore::Current().SetStringNow(CONST_PrefsKey, language);
   if (changed) Current().onLocalize();
   return true;
 }

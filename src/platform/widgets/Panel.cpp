@@ -1,6 +1,16 @@
 #include "platform/widgets/Panel.h"
 
+#include "platform/core/GameObject.h"
+
 namespace platform {
+
+bool Panel::IsFadedOut(const GameObject& object) {
+  for (const GameObject* at = &object; at != nullptr; at = at->Parent()) {
+    const Panel* panel = at->GetComponent<Panel>();
+    if (panel != nullptr && panel->Enabled() && panel->Alpha() <= 0.0f) return true;
+  }
+  return false;
+}
 
 void Panel::Fields(FieldVisitor& v) {
   UiRect::Fields(v);

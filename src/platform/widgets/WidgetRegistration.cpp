@@ -19,8 +19,10 @@
 namespace platform {
 
 void RegisterWidgetComponents() {
-  // A button that is not interactive takes no taps, for any behaviour on its object.
-  Input::SetObjectInputFilter(&Button::AcceptsInput);
+  // A button that is not interactive takes no taps, for any behaviour on its object; nor
+  // does anything in a panel faded out, whatever sent the tap.
+  Input::SetObjectInputFilter(
+      [](const GameObject& object) { return Button::AcceptsInput(object) && !Panel::IsFadedOut(object); });
   ComponentRegistry::Register<Label>("Label");
   ComponentRegistry::Register<Sprite>("Sprite");
   ComponentRegistry::Register<Texture>("Texture");

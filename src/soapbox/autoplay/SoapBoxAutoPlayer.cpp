@@ -8,7 +8,6 @@
 #include "platform/services/Log.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
-#include "progress/LoadPlayerData.h"
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/SkillButtonController.h"
 #include "soapbox/SoapBoxInteractiveHelper.h"
@@ -40,17 +39,18 @@ bool IsShown(const platform::Button* button) {
 }  // namespace
 
 void SoapBoxAutoPlayer::PrepareSession() {
-  LoadPlayerData::Load();
   ZanthoStaticData::PlayerData().CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
 }
 
-SoapBoxAutoPlayer& SoapBoxAutoPlayer::Attach(bool announce) {
+bool SoapBoxAutoPlayer::IsSessionOpen() { return FindInActiveScene<SoapBoxSceneManager>() != nullptr; }
+
+SoapBoxAutoPlayer& SoapBoxAutoPlayer::Attach(AtTheEnd atTheEnd) {
   // Kept across scene changes: the game opens its first scene at the start of the first
   // frame, after this is made, and the player finds the session once it is there.
   platform::GameObject& object = platform::GameObject::Create("SoapBoxAutoPlayer");
   platform::GameObject::DontDestroyOnLoad(object);
   auto& player = object.AddComponent<SoapBoxAutoPlayer>();
-  player.m_Announce = announce;
+  player.m_AtTheEnd = atTheEnd;
   return player;
 }
 
@@ -61,7 +61,7 @@ void SoapBoxAutoPlayer::FindSession() {
 }
 
 void SoapBoxAutoPlayer::Update() {
-  if (!m_SettlementLine.empty()) return;
+  if (m_Done) return;
   if (!m_Session) FindSession();
   SoapBoxSceneManager* session = m_Session.Get();
   if (session == nullptr) {
@@ -127,14 +127,30 @@ void SoapBoxAutoPlayer::TryUseSkill() {
 }
 
 void SoapBoxAutoPlayer::Settle() {
-  SoapBoxVictoryData victory;
-  if (const auto json = platform::ParseJson(ZanthoStaticData::s_SoapBoxVictoryData))
-    platform::FromJson(*json, victory);
-  m_SettlementLine = "settlement money=" + victory.MoneyNumberValue + " followers=" + victory.FansNumberValue;
-  LoadPlayerData::Save();
-  if (!m_Announce) return;
-  std::cout << m_SettlementLine << std::endl;
-  platform::Device::Quit();
+  if (m_SettlementLine.empty()) {
+    SoapBoxVictoryData victory;
+    if (const auto json = platform::ParseJson(ZanthoStaticData::s_SoapBoxVictoryData))
+      platform::FromJson(*json, victory);
+    m_SettlementLine =
+        "settlement money=" + victory.MoneyNumberValue + " followers=" + victory.FansNumberValue;
+  }
+  switch (m_AtTheEnd) {
+    case AtTheEnd::Stay:
+      return;
+    case AtTheEnd::PrintAndQuit:
+      std::cout << m_SettlementLine << std::endl;
+      platform::Device::Quit();
+      m_Done = true;
+      return;
+    case AtTheEnd::Continue: {
+      // The continue button fades in after the panel; it is pressed once it takes taps.
+      platform::Button* button = m_VictoryPanel->ContinueButton();
+      if (!IsShown(button)) return;
+      button->SendClickMessage();
+      m_Done = true;
+      return;
+    }
+  }
 }
 
 }  // namespace zantho

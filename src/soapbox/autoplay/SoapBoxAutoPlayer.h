@@ -1,9 +1,12 @@
 #pragma once
 // Plays one session the way a quick, simple player would: presses an option soon after
 // it appears, accepts every duel offer, uses the skill when it is ready (outside duels,
-// where its button is away) and taps every bonus icon. When the end panel shows it prints the one line
+// where its button is away) and taps every bonus icon. When the end panel shows it
+// notes the line
 //   settlement money=<M> followers=<F>
-// with what the panel shows, saves the player record and asks the game to quit.
+// with what the panel shows, and then, as asked, stays, prints it and asks the game to quit,
+// or presses continue. It loads and saves nothing itself: the session's own end saves the
+// record, as in a player's game.
 // It works through the session's buttons and operations, so it runs under any backend.
 
 #include "platform/core/Behaviour.h"
@@ -27,14 +30,19 @@ class SoapBoxAutoPlayer : public platform::Behaviour {
   // How long the player looks at a new row of options before pressing one.
   static constexpr float CONST_ReactionSec = 0.8f;
 
-  // What the room does before a session, for a run that starts at the session: the saved
-  // record is read and the weighted follower numbers that pay for skills are computed.
+  // What the room does before a session, for a run that starts at the session: the weighted
+  // follower numbers that pay for skills are computed from the loaded record.
   static void PrepareSession();
-  // Adds the player to the open scene; `announce` prints the settlement line and quits.
-  static SoapBoxAutoPlayer& Attach(bool announce = true);
+  enum class AtTheEnd { Stay, PrintAndQuit, Continue };
+  // Adds the player, kept across scene changes; it plays the session once one is open.
+  static SoapBoxAutoPlayer& Attach(AtTheEnd atTheEnd = AtTheEnd::PrintAndQuit);
+  // Whether the open scene is a session the player could play.
+  static bool IsSessionOpen();
 
-  // The line printed at the end, from the victory record; empty before the end.
+  // The line noted at the end, from the victory record; empty before the end.
   const std::string& SettlementLine() const { return m_SettlementLine; }
+  // Whether it has done what it does at the end (for Continue: pressed continue).
+  bool IsDone() const { return m_Done; }
 
  protected:
   void Update() override;
@@ -49,7 +57,8 @@ class SoapBoxAutoPlayer : public platform::Behaviour {
   platform::Weak<SoapBoxSceneManager> m_Session;
   platform::Weak<VictoryPanelController> m_VictoryPanel;
   platform::Weak<SkillButtonController> m_SkillButton;
-  bool m_Announce = true;
+  AtTheEnd m_AtTheEnd = AtTheEnd::PrintAndQuit;
+  bool m_Done = false;
   bool m_ToldNoSession = false;
   float m_OptionsSeenSince = -1.0f;
   std::string m_SettlementLine;

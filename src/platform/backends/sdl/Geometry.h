@@ -2,7 +2,7 @@
 // Triangles for the SDL renderer, built in an object's local units and placed on the
 // surface through its transform and mapping (so rotated and scaled widgets draw right).
 
-#include "platform/backends/sdl/SurfaceMapping.h"
+#include "platform/backends/pointer/SurfaceMapping.h"
 #include "platform/core/Color.h"
 
 #include <SDL.h>

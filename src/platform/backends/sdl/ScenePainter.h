@@ -5,7 +5,7 @@
 
 #include "platform/backends/sdl/FontChain.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/TextCache.h"
 #include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/backends/sdl/WorldPainter.h"

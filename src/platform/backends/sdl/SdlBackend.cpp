@@ -145,6 +145,11 @@ bool SdlBackend::Finish(const SdlOptions& options) {
     SdlDevice::Install();
     SDL_StartTextInput();
   }
+  // Written after the frame asked in has been drawn (the screen is not kept between frames).
+  Device::SetScreenshotHandler([this](const std::string& file) {
+    m_PendingScreenshots.push_back(file);
+    return true;
+  });
   m_FrameTimes.clear();
   return true;
 }
@@ -152,6 +157,8 @@ bool SdlBackend::Finish(const SdlOptions& options) {
 void SdlBackend::Close() {
   if (m_Renderer == nullptr && m_Window == nullptr && !m_VideoStarted && m_Surface == nullptr) return;
   if (!m_Options.frameTimesFile.empty()) WriteFrameTimes();
+  Device::SetScreenshotHandler(nullptr);
+  m_PendingScreenshots.clear();
   m_Scene = {};
   m_Painter.reset();
   SetTextMeasurer(FixedTextMeasurer());
@@ -215,6 +222,8 @@ void SdlBackend::Frame(double seconds) {
   m_Mixer.Update();
   m_Scene = SceneSnapshot::Take();
   m_Painter->Draw(m_Scene);
+  for (const std::string& file : m_PendingScreenshots) SaveScreenshot(file);
+  m_PendingScreenshots.clear();
 }
 
 std::int64_t SdlBackend::Run(std::int64_t frames) {
@@ -298,7 +307,7 @@ void SdlBackend::WriteFrameTimes() const {
 std::int64_t PlayInWindow(const SdlOptions& options, std::int64_t frames) {
   SdlBackend backend;
   if (backend.Open(options)) return backend.Run(frames);
-  if (!options.screenshotFile.empty()) {
+  if (!options.screenshotFile.empty() || options.offscreenWithoutDisplay) {
     Log::Info("drawing offscreen for the screenshot");
     if (backend.OpenOffscreen(options)) return backend.Run(frames);
   }

@@ -10,9 +10,9 @@
 //   if (backend.Open({})) backend.Run(-1);   // until quit
 
 #include "platform/backends/sdl/FontChain.h"
-#include "platform/backends/sdl/PointerRouter.h"
+#include "platform/backends/pointer/PointerRouter.h"
 #include "platform/backends/sdl/ScenePainter.h"
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/SoundMixer.h"
 
 #include <SDL.h>
@@ -36,6 +36,8 @@ struct SdlOptions {
   std::string screenshotFile;
   // Per-frame times (tab-separated: frame, interval ms, work ms), written when Run ends.
   std::string frameTimesFile;
+  // Without a display, draw offscreen rather than run headless (pictures are wanted).
+  bool offscreenWithoutDisplay = false;
 };
 
 struct FrameTime {
@@ -90,6 +92,7 @@ class SdlBackend {
   PointerRouter m_Pointer;
   SceneSnapshot m_Scene;
   std::vector<FrameTime> m_FrameTimes;
+  std::vector<std::string> m_PendingScreenshots;
 };
 
 // How the game is played: in the window; without a display, offscreen when a screenshot

@@ -6,7 +6,7 @@
 #include "platform/backends/sdl/ComposedCache.h"
 #include "platform/backends/sdl/Geometry.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/TextCache.h"
 #include "platform/widgets/Widget.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/backends/sdl/Geometry.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // under the pointer. Interface objects are found by their touch areas and drawing order;
 // below them, world objects with a box touch area by a ray from the world cameras.
 
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/core/Object.h"
 
 #include <glm/vec2.hpp>

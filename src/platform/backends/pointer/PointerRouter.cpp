@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/PointerRouter.h"
+#include "platform/backends/pointer/PointerRouter.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"

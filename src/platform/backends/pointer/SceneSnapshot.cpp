@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/SceneSnapshot.h"
+#include "platform/backends/pointer/SceneSnapshot.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -25,6 +25,7 @@ struct WalkState {
   const Camera* camera = nullptr;
   const Panel* panel = nullptr;
   std::optional<SurfaceRect> clip;
+  bool fadedOut = false;  // inside a panel at alpha 0: drawn as nothing, takes no taps
 };
 
 float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
@@ -76,6 +77,7 @@ class Walker {
     const SurfaceMapping mapping(state.camera);
     if (const Panel* panel = object.GetComponent<Panel>(); panel != nullptr && panel->Enabled()) {
       state.panel = panel;
+      if (panel->Alpha() <= 0.0f) state.fadedOut = true;
       if (panel->Clips()) {
         const glm::vec2 half = panel->ClipSize() * 0.5f;
         const SurfaceRect rect =
@@ -94,7 +96,7 @@ class Walker {
       if (state.camera != nullptr) m_Out.interfaceCameras.insert(state.camera);
     }
     if (IsWorldDrawable(object)) m_Out.world.push_back({&object, state.camera});
-    if (TakesTaps(object)) AddTarget(object, mapping, state, hasWidget, cameraDepth, panelDepth);
+    if (!state.fadedOut && TakesTaps(object)) AddTarget(object, mapping, state, hasWidget, cameraDepth, panelDepth);
     for (GameObject* child : object.Children()) Walk(*child, state);
   }
 

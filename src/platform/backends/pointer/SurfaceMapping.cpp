@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/SurfaceMapping.h"
+#include "platform/backends/pointer/SurfaceMapping.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"

@@ -2,7 +2,7 @@
 // One walk over the open scenes per frame: the widgets to draw in order, the world
 // objects to project, and the objects that take taps with their place on the surface.
 
-#include "platform/backends/sdl/SurfaceMapping.h"
+#include "platform/backends/pointer/SurfaceMapping.h"
 #include "platform/core/Object.h"
 
 #include <array>
