@@ -1,5 +1,7 @@
 // Runs the game binary as a player's shell would.
 
+#include "tests/app/GameProcess.h"
+
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -14,27 +16,18 @@
 
 namespace {
 
+// Both streams together, as a terminal shows them.
 struct RunResult {
   int exitCode;
   std::string output;
 };
 
 RunResult RunGame(const std::string& arguments) {
-  const std::string command = std::string(ZANTHO_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  std::string output;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  const zantho::test::GameRun run = zantho::test::RunGame(arguments);
+  return {run.exitCode, run.output + run.errors};
 }
 
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
+using zantho::test::CountOf;
 
 class GameBinaryTest : public ::testing::Test {
  protected:
