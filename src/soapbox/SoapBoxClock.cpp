@@ -146,6 +146,7 @@ void SoapBoxSceneManager::TryGoRoom() {
   SoapBoxCalculation::s_ActiveSkill.clear();
   const int before = s_CrossAdvertisementIter++;
   if (before % 2 != 0) {
+    LoadingSetting::s_CrossAdvertisementTarget = std::string(CONST_SceneRoom);
     LoadingSetting::ChangeSceneBySceneName(CONST_SceneTarnwickCrossAdvertisement);
     return;
   }

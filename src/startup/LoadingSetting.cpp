@@ -31,6 +31,7 @@ void LoadingSetting::ChangeScene() {
 void LoadingSetting::Reset() {
   s_SceneName.clear();
   s_PlayStoryIndex = CONST_NoStory;
+  s_CrossAdvertisementTarget.clear();
 }
 
 }  // namespace zantho

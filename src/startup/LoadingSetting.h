@@ -16,6 +16,9 @@ class LoadingSetting {
   static inline std::string s_SceneName;
   // The story to play before that scene; CONST_NoStory for none.
   static inline std::int32_t s_PlayStoryIndex = CONST_NoStory;
+  // Where the cross-promotion scene leads when the player leaves it; whoever opens that
+  // scene sets it first (empty: the cross-promotion goes back to the start-up scene).
+  static inline std::string s_CrossAdvertisementTarget;
 
   // Remembers the target, then opens the loading scene at once (not additively).
   static void ChangeSceneBySceneName(std::string_view name);

@@ -137,9 +137,11 @@ TEST_F(SessionClockTest, LeavingGoesToTheRoomAndEverySecondTimeThroughTheAdverti
   Open();
   Session().TryGoRoom();
   EXPECT_EQ(LoadingSetting::s_SceneName, "Room");
+  EXPECT_EQ(LoadingSetting::s_CrossAdvertisementTarget, "");
   Open();
   Session().TryGoRoom();
   EXPECT_EQ(LoadingSetting::s_SceneName, "TarnwickCrossAdvertisement");
+  EXPECT_EQ(LoadingSetting::s_CrossAdvertisementTarget, "Room") << "the mini-game must lead on to the room";
   Open();
   Session().TryGoRoom();
   EXPECT_EQ(LoadingSetting::s_SceneName, "Room");

@@ -340,9 +340,23 @@ TEST_F(SoapBoxCustomerSceneTest, ALeavingPasserbyCaughtFarAwayStopsWhereItIs) {
   m_Harness.StepSeconds(20.2f);
   ASSERT_TRUE(ai.IsTurnback());
   ai.TryApplyStrategy(LineWorth(5));
-  EXPECT_GE(ai.CurrentRecognition(), 75.0f);
+  EXPECT_GE(ai.CurrentRecognition(), 70.0f);
   EXPECT_TRUE(ai.IsState(State::DrawAttentionEnter));
   EXPECT_EQ(ai.CurrentTargetPoint(), At(ai));  // z is above -4: no new spot
+}
+
+TEST_F(SoapBoxCustomerSceneTest, ALeavingPasserbyWonBackGainsTheDrawAloneNotTheLineToo) {
+  // From 20 with a line worth 10 it reaches 50 to 70; adding the line too gave 60 to 80.
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    platform::Random::Seed(seed);
+    SoapBoxCustomerAI& ai = MakeListener("AdultMan", 20);
+    m_Harness.StepSeconds(20.2f);
+    ASSERT_TRUE(ai.IsTurnback());
+    ai.TryApplyStrategy(LineWorth(10));
+    EXPECT_GE(ai.CurrentRecognition(), 50.0f);
+    EXPECT_LE(ai.CurrentRecognition(), 70.0f);
+  }
 }
 
 TEST_F(SoapBoxCustomerSceneTest, CollectedItTremblesThenPaysCashTimesComboAndLeaves) {

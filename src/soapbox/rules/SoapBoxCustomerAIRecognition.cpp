@@ -51,9 +51,9 @@ void SoapBoxCustomerAI::ApplyTalk(float change) {
       return;
     }
     case SoapBoxCustomerState::ChangeMindLeavePlayer:
+      // Won back by any good line: the gain is the draw alone, whatever the line was worth.
       if (change <= 0.0f) return;
-      UpdateRecognition(m_CurrentRecognition + change +
-                        platform::Random::Range(CONST_CatchMin, CONST_RecatchMax));
+      UpdateRecognition(m_CurrentRecognition + platform::Random::Range(CONST_CatchMin, CONST_RecatchMax));
       ShowSurpriseEffect();
       if (GetTransform().Position().z < CONST_MINIMAL_CHARACTER_POSITION_Z) {
         CalculateTargetTowardPlayer();
