@@ -8,12 +8,18 @@
 #include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zantho::test {
 namespace {
@@ -162,6 +168,38 @@ TEST_F(ScriptBinaryTest, AFadedPanelsButtonDoesNotEndTheSession) {
   EXPECT_NE(run.output.find("ui UIRoot/PausePanel active=1 alpha=0 "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("button "), std::string::npos) << run.output;
   EXPECT_EQ(CountOf(run.errors, "scene: Title"), 0) << run.errors;
+}
+
+TEST_F(ScriptBinaryTest, FlagsSetDuringPlayAreOnDiskBeforeTheGameIsKilled) {
+  const std::filesystem::path script = m_DataDir / "long.script";
+  std::ofstream(script) << "wait 100000\n";
+  const std::filesystem::path log = m_DataDir / "game.log";
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::freopen(log.c_str(), "w", stderr);
+    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--headless", "--offline", "--scene", "SoapBox", "--data-dir",
+          m_DataDir.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const auto logText = [&log] {
+    std::ifstream in(log);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  for (int waited = 0; waited < 200 && logText().find("scene: SoapBox") == std::string::npos; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // As a phone ends an app: no notice, no clean exit.
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_NE(logText().find("scene: SoapBox"), std::string::npos) << logText();
+  ASSERT_TRUE(platform::KeyValueStore::OpenFile(m_DataDir / "prefs.sqlite3"));
+  EXPECT_EQ(platform::KeyValueStore::Current().GetInt("IsShowSoapBoxIntroduction", -7), 1)
+      << "the session start's introduction counter was lost";
+  platform::KeyValueStore::OpenInMemory();
 }
 
 TEST_F(ScriptBinaryTest, ASecondCopyOnTheSameDataFolderExitsWithFour) {

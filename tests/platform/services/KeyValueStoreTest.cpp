@@ -101,6 +101,14 @@ TEST_F(KeyValueStoreFileTest, UnsavedChangesAreNotOnDisk) {
   EXPECT_EQ(ReadWithSqlite("a"), "<none>");
 }
 
+TEST_F(KeyValueStoreFileTest, FlagsSetNowAreOnDiskAtOnce) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_TRUE(KeyValueStore::Current().SetIntNow("IsPassedFirstBattle", 3));
+  EXPECT_EQ(ReadWithSqlite("IsPassedFirstBattle"), "3");
+  EXPECT_TRUE(KeyValueStore::Current().SetStringNow("Language", "English"));
+  EXPECT_EQ(ReadWithSqlite("Language"), "English");
+}
+
 TEST_F(KeyValueStoreFileTest, AFileThatIsNotAStoreIsKeptAsideAndANewStoreMade) {
   {
     std::ofstream out(m_File);
