@@ -47,5 +47,42 @@ TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ScreenshotBinaryTest, AScriptsScreenshotIsTheDrawnFrameAfterItsTaps) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zantho-script-shot-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path shot = dir / "street.png";
+  const std::filesystem::path script = dir / "play.script";
+  {
+    std::FILE* out = std::fopen(script.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fprintf(out, "wait-scene Title\npress StartButton\nwait-scene SoapBox\nwait 1\nscreenshot %s\n",
+                 shot.c_str());
+    std::fclose(out);
+  }
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
+                              std::string(ZANTHO_BINARY) + " --offline --data-dir " + dir.string() +
+                              " --script " + script.string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  std::array<char, 512> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("scene: SoapBox"), std::string::npos) << output;
+
+  SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError() << "\n" << output;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  const platform::test::Screenshot picture(argb);
+  ASSERT_TRUE(picture.Valid());
+  EXPECT_EQ(picture.Width(), 1280);
+  EXPECT_GT(picture.DistinctColours(), 8) << "the street was not drawn";
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zantho::test
