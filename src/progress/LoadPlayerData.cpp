@@ -64,7 +64,8 @@ int NextFollowerNumber(const ZanthoPlayerData& record) {
   for (const auto& [kind, page] : record.FollowerData().Pages) {
     for (const ZanthoFollowerRef& follower : page.Followers) largest = std::max(largest, follower->ID);
   }
-  return largest == std::numeric_limits<int>::max() ? largest : largest + 1;
+  // Nothing is left above the largest number: new followers take the free ones below it.
+  return largest == std::numeric_limits<int>::max() ? 0 : largest + 1;
 }
 
 }  // namespace

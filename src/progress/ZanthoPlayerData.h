@@ -153,6 +153,10 @@ class ZanthoPlayerData {
   void ClearAndPrepareFollowerArray();
   // Numbers and stamps the follower when its ID or Time is 0, then appends it to its kind's page.
   ZanthoFollowerRef AddFollower(ZanthoFollowerData follower);
+  // The next follower number: the registry's counter while it lasts, else (counter unset or
+  // past the largest int) the lowest positive number no follower holds. Always unique and
+  // positive, without overflowing.
+  int32_t TakeFollowerNumber();
   void AddFollowers(const ZanthoFollowerData& templ, int n);
   void CreateBasicFollowerFromZero();
   int32_t SummarizeFollowerNumber(std::string_view kind, int minLevel) const;

@@ -7,6 +7,8 @@
 #include "progress/ZanthoPlayerData.h"
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace zantho {
 
@@ -39,10 +41,36 @@ void ZanthoPlayerData::ClearAndPrepareFollowerArray() {
 
 ZanthoFollowerRef ZanthoPlayerData::AddFollower(ZanthoFollowerData follower) {
   if (follower.Time == 0) follower.Time = CurrentLocalTicks();
-  if (follower.ID == 0) follower.ID = ZanthoStaticData::s_TempMaxFollowerID++;
+  if (follower.ID == 0) follower.ID = TakeFollowerNumber();
   auto added = std::make_shared<ZanthoFollowerData>(std::move(follower));
   FollowerData().Pages[added->Prefab].Followers.push_back(added);
   return added;
+}
+
+int32_t ZanthoPlayerData::TakeFollowerNumber() {
+  constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+  int32_t& next = ZanthoStaticData::s_TempMaxFollowerID;
+  if (next > 0) {
+    const int32_t taken = next;
+    next = taken == kLargest ? 0 : taken + 1;
+    return taken;
+  }
+  std::vector<int32_t> used;
+  used.reserve(static_cast<size_t>(CalculateTotalFollowerNumber()));
+  for (const auto& [kind, page] : FollowerData().Pages) {
+    for (const ZanthoFollowerRef& held : page.Followers) {
+      if (held->ID > 0) used.push_back(held->ID);
+    }
+  }
+  std::sort(used.begin(), used.end());
+  int32_t lowest = 1;
+  for (const int32_t id : used) {
+    if (id > lowest) break;
+    if (id == lowest) ++lowest;  // ids are unique, so this walks past each one held
+  }
+  // With no gap below, counting on from here is the quick way again.
+  if (used.empty() || lowest > used.back()) next = lowest == kLargest ? 0 : lowest + 1;
+  return lowest;
 }
 
 void ZanthoPlayerData::AddFollowers(const ZanthoFollowerData& templ, int n) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
+#include <set>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -209,6 +211,22 @@ TEST_F(SaveLoadTest, NextFollowerNumberFollowsTheLargestStoredID) {
     EXPECT_EQ(ZanthoStaticData::s_TempMaxFollowerID, c.next) << ::testing::PrintToString(c.ids);
     EXPECT_EQ(Record().AddFollower(Follower("AdultMan", 1))->ID, c.next);
   }
+}
+
+TEST_F(SaveLoadTest, NumbersPastTheLargestIntStayUniqueAndPositive) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  // A planted follower holds the largest number; before, the next ones repeated it and
+  // then went negative.
+  for (int id : {kLargest, 1, 3}) Record().m_FollowerArray.push_back(Follower("OldMan", 1, 0.0f, id));
+  ASSERT_TRUE(LoadPlayerData::Save());
+  Restart();
+  std::set<int> ids{kLargest, 1, 3};
+  for (int i = 0; i < 4; ++i) {
+    const int id = Record().AddFollower(Follower("OldMan", 1))->ID;
+    EXPECT_GT(id, 0);
+    EXPECT_TRUE(ids.insert(id).second) << "number " << id << " handed out twice";
+  }
+  EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, kLargest}));
 }
 
 TEST_F(SaveLoadTest, SavingBeforeAnythingReadTheFollowersKeepsThem) {
