@@ -15,6 +15,22 @@
 namespace zantho::test {
 namespace {
 
+struct CommandRun {
+  int status = -1;
+  std::string output;
+};
+
+CommandRun RunCommand(const std::string& command) {
+  CommandRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer;
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("zantho-shot-" + std::to_string(::getpid()));
@@ -23,14 +39,9 @@ TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                               std::string(ZANTHO_BINARY) + " --scene TestSdlScreen --offline --data-dir " +
                               dir.string() + " --frames 30 --screenshot " + shot.string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const CommandRun run = RunCommand(command);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.status, 0) << output;
   EXPECT_NE(output.find("drawing offscreen for the screenshot"), std::string::npos) << output;
   EXPECT_NE(output.find("screenshot: " + shot.string()), std::string::npos) << output;
 
@@ -63,14 +74,9 @@ TEST(ScreenshotBinaryTest, AScriptsScreenshotIsTheDrawnFrameAfterItsTaps) {
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
                               std::string(ZANTHO_BINARY) + " --offline --data-dir " + dir.string() +
                               " --script " + script.string() + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  std::array<char, 512> buffer;
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) output += buffer.data();
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const CommandRun run = RunCommand(command);
+  const std::string& output = run.output;
+  EXPECT_EQ(run.status, 0) << output;
   EXPECT_NE(output.find("scene: SoapBox"), std::string::npos) << output;
 
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());

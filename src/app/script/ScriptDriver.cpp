@@ -139,28 +139,26 @@ bool ScriptDriver::Tap(const ScriptStep& step, float holdSec) {
   }
 }
 
-bool ScriptDriver::SetBar(const ScriptStep& step) {
+template <class T>
+T* ScriptDriver::ReachableControl(const ScriptStep& step, const char* kind) {
   platform::GameObject* object = Reachable(step);
-  if (object == nullptr) return true;
-  auto* bar = object->GetComponent<platform::ProgressBar>();
-  if (bar == nullptr) {
-    Fail(step, object->Path() + " is not a slider or scroll bar");
-    return true;
-  }
-  bar->SetValue(step.number);
+  if (object == nullptr) return nullptr;
+  T* control = object->GetComponent<T>();
+  if (control == nullptr) Fail(step, object->Path() + " is not " + kind);
+  return control;
+}
+
+bool ScriptDriver::SetBar(const ScriptStep& step) {
+  if (auto* bar = ReachableControl<platform::ProgressBar>(step, "a slider or scroll bar"))
+    bar->SetValue(step.number);
   return true;
 }
 
 bool ScriptDriver::Type(const ScriptStep& step) {
-  platform::GameObject* object = Reachable(step);
-  if (object == nullptr) return true;
-  auto* field = object->GetComponent<platform::InputField>();
-  if (field == nullptr) {
-    Fail(step, object->Path() + " is not an input field");
-    return true;
+  if (auto* field = ReachableControl<platform::InputField>(step, "an input field")) {
+    field->SetValue(step.text);
+    field->Submit();
   }
-  field->SetValue(step.text);
-  field->Submit();
   return true;
 }
 

@@ -43,6 +43,9 @@ class ScriptDriver : public platform::Behaviour {
   void PrintButtons();
   // The named object if a tap can reach it now; else fails the step and answers null.
   platform::GameObject* Reachable(const ScriptStep& step, glm::vec2* tapPoint = nullptr);
+  // Its component T when the object is reachable and has one; else fails the step.
+  template <class T>
+  T* ReachableControl(const ScriptStep& step, const char* kind);
   void Fail(const ScriptStep& step, const std::string& reason);
   float StepSeconds() const;
 
