@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <system_error>
 
 #include "platform/services/Log.h"
@@ -34,8 +35,14 @@ std::string TimeStamp() {
   return buffer;
 }
 
-// Keeps an unreadable store under a new name beside it, with its journal files.
-std::filesystem::path SetAside(const std::filesystem::path& file) {
+// Only a file that is no database, or a damaged one, is set aside: a full disk, a lock held
+// by another program or a folder that cannot be written leave a healthy store unreadable
+// for now, and setting it aside would start a new game over a good one.
+bool IsDamaged(int code) { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+// Keeps an unreadable store under a new name beside it, with its journal files; the new
+// name, or nothing when the file could not be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) {
   std::filesystem::path aside = file;
   aside += ".corrupt-" + TimeStamp();
   for (int n = 1; std::filesystem::exists(aside); ++n) {
@@ -44,6 +51,10 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   }
   std::error_code ec;
   std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    Log::Error("KeyValueStore: cannot move " + file.string() + " aside: " + ec.message());
+    return std::nullopt;
+  }
   for (const char* suffix : {"-wal", "-shm"}) {
     std::filesystem::path side = file;
     side += suffix;
@@ -77,19 +88,35 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
   std::filesystem::create_directories(file.parent_path(), ec);
   std::string error;
   if (!store->Attach(file, error)) {
+    if (std::filesystem::exists(file) && !IsDamaged(store->m_OpenError)) {
+      Log::Error("KeyValueStore: the store " + file.string() + " cannot be opened now (" + error +
+                 "); it is left as it is, progress cannot be saved in this run, and the next start tries again");
+      s_Current.reset(new KeyValueStore());
+      s_Current->m_Unreachable = file;
+      return false;
+    }
     if (std::filesystem::exists(file)) {
       const auto aside = SetAside(file);
+      if (!aside) {
+        Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error +
+                   ") and stays where it is; progress cannot be saved in this run");
+        s_Current.reset(new KeyValueStore());
+        s_Current->m_Unreachable = file;
+        return false;
+      }
       Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error + "); kept as " +
-                 aside.string() + ", starting a new store");
+                 aside->string() + ", starting a new store");
       store.reset(new KeyValueStore());
       if (!store->Attach(file, error)) {
         Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
         s_Current.reset(new KeyValueStore());
+        s_Current->m_Unreachable = file;
         return false;
       }
     } else {
       Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
       s_Current.reset(new KeyValueStore());
+      s_Current->m_Unreachable = file;
       return false;
     }
   }
@@ -100,12 +127,14 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
 bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error) {
   if (sqlite3_open_v2(file.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     error = m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
+    m_OpenError = m_Db != nullptr ? sqlite3_errcode(m_Db) : SQLITE_NOMEM;
     CloseDb();
     return false;
   }
   sqlite3_busy_timeout(m_Db, 2000);
   if (!Exec(m_Db, "PRAGMA journal_mode=WAL", error) || !Exec(m_Db, "PRAGMA synchronous=FULL", error) ||
       !Exec(m_Db, kSchema, error) || !LoadAll(error)) {
+    if (m_OpenError == SQLITE_OK) m_OpenError = sqlite3_errcode(m_Db);
     CloseDb();
     return false;
   }
@@ -124,6 +153,7 @@ bool KeyValueStore::LoadAll(std::string& error) {
   sqlite3_finalize(check);
   if (!healthy) {
     error = "integrity check failed";
+    m_OpenError = SQLITE_CORRUPT;
     return false;
   }
   sqlite3_stmt* stmt = nullptr;
@@ -230,6 +260,7 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
+  if (!m_Unreachable.empty()) return false;
   if (m_Db == nullptr) return true;
   if (!m_DeleteAllPending && m_Dirty.empty() && m_Deleted.empty()) return true;
   std::string error;

@@ -22,8 +22,10 @@ class KeyValueStore {
 
   // The store the game uses. Until one is opened it is an in-memory store.
   static KeyValueStore& Current();
-  // Opens (or creates) the store file and makes it current. A file that is not a
-  // readable store is renamed aside, logged, and a new store is made in its place.
+  // Opens (or creates) the store file and makes it current. A file that is no database,
+  // or a damaged one, is renamed aside, logged, and a new store is made in its place. A
+  // store that cannot be opened for now (disk full, locked, not writable) is left as it is:
+  // the game plays on a store in memory whose saves report failure, and false is answered.
   static bool OpenFile(const std::filesystem::path& file);
   // Makes a fresh in-memory store current (tests).
   static void OpenInMemory();
@@ -53,6 +55,8 @@ class KeyValueStore {
 
   const std::filesystem::path& File() const { return m_File; }
   bool IsPersistent() const { return m_Db != nullptr; }
+  // The file that could not be opened, while this store stands in for it; empty otherwise.
+  const std::filesystem::path& Unreachable() const { return m_Unreachable; }
 
  private:
   KeyValueStore() = default;
@@ -67,6 +71,8 @@ class KeyValueStore {
   std::set<std::string, std::less<>> m_Dirty;
   std::set<std::string, std::less<>> m_Deleted;
   bool m_DeleteAllPending = false;
+  int m_OpenError = 0;  // the database's error code when Attach failed
+  std::filesystem::path m_Unreachable;
 
   static std::unique_ptr<KeyValueStore> s_Current;
 };

@@ -193,6 +193,34 @@ TEST_F(KeyValueStoreFileTest, AnUnwritableFolderFallsBackToMemoryWithAnError) {
   KeyValueStore::Current().SetInt("a", 1);
   EXPECT_EQ(KeyValueStore::Current().GetInt("a"), 1);
   EXPECT_FALSE(KeyValueStore::Current().IsPersistent());
+  EXPECT_FALSE(KeyValueStore::Current().Save()) << "a save that reached no disk must say so";
+}
+
+TEST_F(KeyValueStoreFileTest, AStoreLockedByAnotherProgramIsLeftWhereItIsAndUsedNextTime) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  KeyValueStore::Current().SetString("PlayerData", "{\"Money\":900}");
+  ASSERT_TRUE(KeyValueStore::Current().Save());
+  KeyValueStore::OpenInMemory();
+
+  // Another program holds the file with a write transaction of its own.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(m_File.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  LogCapture capture;
+  EXPECT_FALSE(KeyValueStore::OpenFile(m_File));
+  EXPECT_TRUE(capture.ContainsPrefix("KeyValueStore: the store " + m_File.string() + " cannot be opened now"));
+  EXPECT_EQ(KeyValueStore::Current().Unreachable(), m_File);
+  KeyValueStore::Current().SetString("PlayerData", "{}");
+  EXPECT_FALSE(KeyValueStore::Current().Save());
+  for (const auto& entry : std::filesystem::directory_iterator(m_Dir))
+    EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) << entry.path();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // The next start finds the old progress where it was.
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), "{\"Money\":900}");
 }
 
 }  // namespace
