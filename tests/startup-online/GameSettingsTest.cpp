@@ -84,6 +84,61 @@ TEST_F(GameSettingsTest, TheBundleDirectoryFollowsTheServerUnlessNamed) {
   EXPECT_EQ(settings.bundleUrl, "https://cdn.example/zantho/AssetBundles/");
 }
 
+// Each operation's address is the base + its name, and each bundle's the directory + platform
+// folder: both are directories, whether or not the one who wrote them ended them in "/".
+TEST_F(GameSettingsTest, AddressesWithoutTheirSlashAreTakenAsDirectories) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: none
+    std::optional<std::string> serverFlag;
+    std::optional<std::string> bundleFlag;
+    const char* server;
+    const char* bundleUrl;
+  };
+  const Case cases[] = {
+      {"server flag",
+       nullptr,
+       "https://127.0.0.1:4555",
+       {},
+       "https://127.0.0.1:4555/",
+       "https://127.0.0.1:4555/zantho/AssetBundles/"},
+      {"server in the file",
+       R"({"server": "https://127.0.0.1:4555"})",
+       {},
+       {},
+       "https://127.0.0.1:4555/",
+       "https://127.0.0.1:4555/zantho/AssetBundles/"},
+      {"bundle flag", nullptr, "https://127.0.0.1:4555/", "https://cdn.example/zantho/AssetBundles",
+       "https://127.0.0.1:4555/", "https://cdn.example/zantho/AssetBundles/"},
+      {"both in the file",
+       R"({"server": "https://game.example:3102", "bundle-url": "https://cdn.example/zantho/AssetBundles"})",
+       {},
+       {},
+       "https://game.example:3102/",
+       "https://cdn.example/zantho/AssetBundles/"},
+      {"with their slashes",
+       R"({"server": "https://game.example:3102/"})",
+       {},
+       "https://cdn.example/b/",
+       "https://game.example:3102/",
+       "https://cdn.example/b/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_Dir / "settings.json");
+    if (c.file) Write("settings.json", c.file);
+    GameSettingsInput flags;
+    flags.server = c.serverFlag;
+    flags.bundleUrl = c.bundleFlag;
+    const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
+    EXPECT_EQ(settings.server, c.server);
+    EXPECT_EQ(settings.bundleUrl, c.bundleUrl);
+    settings.Install();
+    EXPECT_EQ(ZanthoConstant::ServerURLDirectory(), c.server);
+    EXPECT_EQ(ZanthoConstant::AssetBundleURLDirectory(), c.bundleUrl);
+  }
+}
+
 TEST_F(GameSettingsTest, ANamedFileTakesThePlaceOfTheDataFoldersOne) {
   Write("settings.json", R"({"server": "https://from-data-dir.example/"})");
   const std::filesystem::path named = Write("other.json", R"({"bundle-url": "https://named.example/"})");

@@ -66,19 +66,23 @@ void ApplySeconds(const std::optional<double>& given, std::string_view name, dou
 
 }  // namespace
 
-std::string GameSettings::BundleDirectoryOf(std::string_view server) {
-  std::string directory(server);
+std::string GameSettings::AsDirectory(std::string_view url) {
+  std::string directory(url);
   if (!directory.ends_with('/')) directory += '/';
-  return directory + std::string(CONST_BundlePath);
+  return directory;
+}
+
+std::string GameSettings::BundleDirectoryOf(std::string_view server) {
+  return AsDirectory(server) + std::string(CONST_BundlePath);
 }
 
 void GameSettings::Apply(const GameSettingsInput& input) {
   if (input.bundleUrl) {
-    bundleUrl = *input.bundleUrl;
+    bundleUrl = AsDirectory(*input.bundleUrl);
     bundleUrlGiven = true;
   }
   if (input.server) {
-    server = *input.server;
+    server = AsDirectory(*input.server);
     serverGiven = true;
     // A game server serves its bundles too, unless a bundle directory of its own is named.
     if (!bundleUrlGiven) bundleUrl = BundleDirectoryOf(server);

@@ -45,11 +45,14 @@ struct GameSettings {
   // A bundle directory was named; else it follows the game server.
   bool bundleUrlGiven = false;
 
+  // The address as a directory: ending in "/" (operation names and platform folders are
+  // appended to it), whether or not it was written so.
+  static std::string AsDirectory(std::string_view url);
   // The bundle directory a game server serves: its base address + "zantho/AssetBundles/".
   static std::string BundleDirectoryOf(std::string_view server);
 
-  // The members of `input` that are set replace these; a time-out that is not a positive,
-  // finite number of seconds is logged and the one before kept.
+  // The members of `input` that are set replace these (addresses taken as directories); a
+  // time-out that is not a positive, finite number of seconds is logged and the one before kept.
   void Apply(const GameSettingsInput& input);
 
   // The settings of a file. Nothing (logged) when the file cannot be read or is not a
