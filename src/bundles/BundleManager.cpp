@@ -161,6 +161,8 @@ bool BundleManager::LoadBundleInternal(const std::string& name, bool isManifest)
     if (hasLocal) source.m_ShippedFile = shippedFile;
   }
   if (!isManifest && s_Manifest) source.m_ExpectedHash = s_Manifest->GetAssetBundleHash(name);
+  source.m_MaxBytes = !isManifest && s_Manifest ? s_Manifest->ByteLimit(name, s_MaxUnsizedBundleBytes)
+                                                : s_MaxUnsizedBundleBytes;
   if (version && m_EnableVersionCheck) {
     source.m_CacheVersion = version;
   } else if (!isManifest) {
@@ -287,6 +289,7 @@ void BundleManager::Reset() {
   m_LocalBundleTable.clear();
   m_EnableVersionCheck = true;
   m_VersionTable.clear();
+  s_MaxUnsizedBundleBytes = CONST_DefaultMaxUnsizedBundleBytes;
   s_PackagedContentFolder.clear();
   s_BaseDownloadingURL.clear();
   s_ActiveVariants.clear();

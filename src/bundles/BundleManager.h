@@ -44,6 +44,10 @@ class BundleManager {
   inline static bool m_EnableVersionCheck = true;
   // Bundle versions the server publishes (the first version given for a key wins).
   inline static nlohmann::ordered_map<std::string, int> m_VersionTable;
+  // The most bytes of a bundle whose size the manifest does not record (the manifest bundle
+  // itself, bundles of an older manifest); a larger one is refused.
+  static constexpr std::int64_t CONST_DefaultMaxUnsizedBundleBytes = std::int64_t{64} << 20;
+  inline static std::int64_t s_MaxUnsizedBundleBytes = CONST_DefaultMaxUnsizedBundleBytes;
 
   // The server's platform folder: url + platform name + "/".
   static void SetSourceBundleURL(std::string_view url);

@@ -4,6 +4,7 @@
 #include "SilentPort.h"
 
 #include "platform/net/HttpClient.h"
+#include "platform/services/Sha256.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Waits.h"
 
@@ -185,6 +186,33 @@ TEST_F(HttpClientTest, AResponseLongerThanTheLimitFails) {
   ASSERT_TRUE(nettest::Finish(operation));
   EXPECT_TRUE(operation->IsNetworkError());
   EXPECT_EQ(operation->Error(), "response too large");
+}
+
+TEST_F(HttpClientTest, ABodyAskedToBeHashedIsHashedAsItArrivesAndHandedOverWhole) {
+  for (const bool hashed : {true, false}) {
+    HttpRequest request;
+    request.m_Url = Url("zantho/AssetBundles/Linux/Linux");
+    request.m_HashBody = hashed;
+    const auto operation = HttpClient::Send(request);
+    ASSERT_TRUE(nettest::Finish(operation));
+    ASSERT_EQ(operation->Status(), 200) << operation->Error();
+    const std::string body = operation->TakeText();
+    EXPECT_TRUE(body.starts_with("ZBDL"));
+    EXPECT_EQ(operation->BodySha256(), hashed ? platform::Sha256Hex(body) : "");
+    EXPECT_EQ(operation->Text(), "");
+  }
+}
+
+// A body whose announced length passes the limit fails before any of it is held.
+TEST_F(HttpClientTest, AnAnnouncedBodyPastTheLimitFailsBeforeAByteIsHeld) {
+  HttpRequest request;
+  request.m_Url = Url("zantho/AssetBundles/Linux/Linux");
+  request.m_MaxResponseBytes = 16;
+  const auto operation = HttpClient::Send(request);
+  ASSERT_TRUE(nettest::Finish(operation));
+  EXPECT_TRUE(operation->IsNetworkError());
+  EXPECT_EQ(operation->Error(), "response too large");
+  EXPECT_EQ(operation->ReceivedBytes(), 0);
 }
 
 TEST_F(HttpClientTest, AbortEndsTheRequestAtOnce) {

@@ -1,5 +1,6 @@
 // The game's settings: defaults, a settings file, flags over the file, and bad files.
 
+#include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
 
 #include "app/launch/GameSettings.h"
@@ -30,6 +31,7 @@ class GameSettingsTest : public ::testing::Test {
     platform::HttpClient::Reset();
     platform::Device::Reset();
     NetworkUtility::Reset();
+    BundleManager::Reset();
   }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     const std::filesystem::path file = m_Dir / name;
@@ -244,6 +246,45 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
     EXPECT_EQ(settings.connectTimeoutSec, c.connect);
     EXPECT_EQ(settings.requestTimeoutSec, c.request);
     EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
+    if (c.warning) {
+      EXPECT_TRUE(log.ContainsPrefix(c.warning));
+    }
+  }
+}
+
+TEST_F(GameSettingsTest, TheLimitOfUnsizedBundlesComesFromFileOrFlagAndReachesTheBundleManager) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: none
+    std::optional<double> flag;
+    std::int64_t bytes;
+    const char* warning;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"default", nullptr, {}, std::int64_t{64} << 20, nullptr},
+      {"file", R"({"max-bundle-mb": 8})", {}, std::int64_t{8} << 20, nullptr},
+      {"flag wins", R"({"max-bundle-mb": 8})", 0.5, std::int64_t{1} << 19, nullptr},
+      {"not positive",
+       R"({"max-bundle-mb": -1})",
+       {},
+       std::int64_t{64} << 20,
+       "GameSettings::Apply() max-bundle-mb -1 is not a positive number of megabytes, kept 64"},
+      {"text",
+       R"({"max-bundle-mb": "8"})",
+       {},
+       std::int64_t{64} << 20,
+       "GameSettings::ParseText() a setting of the wrong type, file ignored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(m_Dir / "settings.json");
+    if (c.file) Write("settings.json", c.file);
+    GameSettingsInput flags;
+    flags.maxBundleMb = c.flag;
+    platform::LogCapture log;
+    GameSettings::Resolve(std::nullopt, m_Dir, flags).Install();
+    EXPECT_EQ(BundleManager::s_MaxUnsizedBundleBytes, c.bytes);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
     if (c.warning) {
       EXPECT_TRUE(log.ContainsPrefix(c.warning));
