@@ -117,6 +117,9 @@ class BundleManager {
                                                  Args&&... args);
   static void LoadBundle(const std::string& name, bool isManifest);
   static bool LoadBundleInternal(const std::string& name, bool isManifest);
+  // The version table names a bundle (other than the manifest) newer than its shipped copy,
+  // or one the game does not ship.
+  static bool AnnouncesNewerBundles(std::string_view manifestKey);
   static void LoadDependencies(const std::string& name);
   static void ReleaseOnce(std::string_view name);
   static void InfoLog(const std::string& text);
