@@ -178,14 +178,18 @@ TEST_F(HttpClientTest, APeerThatNeverAnswersEndsAtTheTotalTimeOut) {
   EXPECT_LT(took, std::chrono::seconds(5));
 }
 
+// The server announces its lengths: one past the limit fails before any of the body is held.
 TEST_F(HttpClientTest, AResponseLongerThanTheLimitFails) {
-  HttpRequest request;
-  request.m_Url = Url("CalanderInfo");
-  request.m_MaxResponseBytes = 64;
-  const auto operation = HttpClient::Send(request);
-  ASSERT_TRUE(nettest::Finish(operation));
-  EXPECT_TRUE(operation->IsNetworkError());
-  EXPECT_EQ(operation->Error(), "response too large");
+  for (const char* path : {"CalanderInfo", "zantho/AssetBundles/Linux/Linux"}) {
+    HttpRequest request;
+    request.m_Url = Url(path);
+    request.m_MaxResponseBytes = 64;
+    const auto operation = HttpClient::Send(request);
+    ASSERT_TRUE(nettest::Finish(operation));
+    EXPECT_TRUE(operation->IsNetworkError()) << path;
+    EXPECT_EQ(operation->Error(), "response too large") << path;
+    EXPECT_EQ(operation->ReceivedBytes(), 0) << path;
+  }
 }
 
 TEST_F(HttpClientTest, ABodyAskedToBeHashedIsHashedAsItArrivesAndHandedOverWhole) {
@@ -201,18 +205,6 @@ TEST_F(HttpClientTest, ABodyAskedToBeHashedIsHashedAsItArrivesAndHandedOverWhole
     EXPECT_EQ(operation->BodySha256(), hashed ? platform::Sha256Hex(body) : "");
     EXPECT_EQ(operation->Text(), "");
   }
-}
-
-// A body whose announced length passes the limit fails before any of it is held.
-TEST_F(HttpClientTest, AnAnnouncedBodyPastTheLimitFailsBeforeAByteIsHeld) {
-  HttpRequest request;
-  request.m_Url = Url("zantho/AssetBundles/Linux/Linux");
-  request.m_MaxResponseBytes = 16;
-  const auto operation = HttpClient::Send(request);
-  ASSERT_TRUE(nettest::Finish(operation));
-  EXPECT_TRUE(operation->IsNetworkError());
-  EXPECT_EQ(operation->Error(), "response too large");
-  EXPECT_EQ(operation->ReceivedBytes(), 0);
 }
 
 TEST_F(HttpClientTest, AbortEndsTheRequestAtOnce) {

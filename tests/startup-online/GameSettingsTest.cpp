@@ -38,6 +38,19 @@ class GameSettingsTest : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
+  // Resolves with `file` as the data folder's settings.json (none when null) and the flags.
+  GameSettings ResolveWith(const char* file, const GameSettingsInput& flags) {
+    std::filesystem::remove(m_Dir / "settings.json");
+    if (file) Write("settings.json", file);
+    return GameSettings::Resolve(std::nullopt, m_Dir, flags);
+  }
+  // One warning beginning with `warning` was logged, or none when it is null.
+  static void ExpectWarning(const platform::LogCapture& log, const char* warning) {
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), warning ? 1 : 0);
+    if (warning) {
+      EXPECT_TRUE(log.ContainsPrefix(warning));
+    }
+  }
 
   std::filesystem::path m_Dir;
   platform::LogCapture m_Log;
@@ -127,12 +140,10 @@ TEST_F(GameSettingsTest, AddressesWithoutTheirSlashAreTakenAsDirectories) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(m_Dir / "settings.json");
-    if (c.file) Write("settings.json", c.file);
     GameSettingsInput flags;
     flags.server = c.serverFlag;
     flags.bundleUrl = c.bundleFlag;
-    const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
+    const GameSettings settings = ResolveWith(c.file, flags);
     EXPECT_EQ(settings.server, c.server);
     EXPECT_EQ(settings.bundleUrl, c.bundleUrl);
     settings.Install();
@@ -236,20 +247,15 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(m_Dir / "settings.json");
-    if (c.file) Write("settings.json", c.file);
     GameSettingsInput flags;
     flags.connectTimeoutSec = c.connectFlag;
     flags.requestTimeoutSec = c.requestFlag;
     platform::LogCapture log;
-    const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
+    const GameSettings settings = ResolveWith(c.file, flags);
     EXPECT_EQ(settings.connectTimeoutSec, c.connect);
     EXPECT_EQ(settings.requestTimeoutSec, c.request);
     EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
-    if (c.warning) {
-      EXPECT_TRUE(log.ContainsPrefix(c.warning));
-    }
+    ExpectWarning(log, c.warning);
   }
 }
 
@@ -278,17 +284,12 @@ TEST_F(GameSettingsTest, TheLimitOfUnsizedBundlesComesFromFileOrFlagAndReachesTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(m_Dir / "settings.json");
-    if (c.file) Write("settings.json", c.file);
     GameSettingsInput flags;
     flags.maxBundleMb = c.flag;
     platform::LogCapture log;
-    GameSettings::Resolve(std::nullopt, m_Dir, flags).Install();
+    ResolveWith(c.file, flags).Install();
     EXPECT_EQ(BundleManager::s_MaxUnsizedBundleBytes, c.bytes);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
-    if (c.warning) {
-      EXPECT_TRUE(log.ContainsPrefix(c.warning));
-    }
+    ExpectWarning(log, c.warning);
   }
 }
 
