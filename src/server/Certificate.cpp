@@ -40,8 +40,8 @@ KeyPtr MakeKey(std::string& error) {
   return key;
 }
 
-CertificatePtr IssueCertificate(const CertificateSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey,
-                                std::string& error) {
+CertificatePtr IssueCertificate(const CertificateFields& fields, EVP_PKEY* key, X509* issuer,
+                                EVP_PKEY* issuerKey, std::string& error) {
   CertificatePtr certificate(X509_new());
   if (certificate == nullptr) return nullptr;
   unsigned char serial[16];
@@ -51,16 +51,16 @@ CertificatePtr IssueCertificate(const CertificateSpec& spec, EVP_PKEY* key, X509
   X509_set_version(certificate.get(), 2);
   BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(certificate.get()));
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 60L * 60 * 24 * spec.validDays);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 60L * 60 * 24 * fields.validDays);
   X509_set_pubkey(certificate.get(), key);
   X509_NAME* name = X509_get_subject_name(certificate.get());
   X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>("Zantho local server"), -1, -1, 0);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(spec.commonName.c_str()), -1, -1, 0);
+                             reinterpret_cast<const unsigned char*>(fields.commonName.c_str()), -1, -1, 0);
   X509* signer = issuer != nullptr ? issuer : certificate.get();
   X509_set_issuer_name(certificate.get(), X509_get_subject_name(signer));
-  for (const auto& [nid, value] : spec.extensions) {
+  for (const auto& [nid, value] : fields.extensions) {
     if (!AddExtension(certificate.get(), signer, nid, value)) {
       error = OpenSslError("cannot add the extension " + value);
       return nullptr;

@@ -21,7 +21,7 @@ struct CertificateFree {
 using KeyPtr = std::unique_ptr<EVP_PKEY, KeyFree>;
 using CertificatePtr = std::unique_ptr<X509, CertificateFree>;
 
-struct CertificateSpec {
+struct CertificateFields {
   std::string commonName;
   // Each as its NID and its value in OpenSSL's configuration syntax, in order, e.g.
   // {NID_basic_constraints, "critical,CA:FALSE"}.
@@ -31,10 +31,10 @@ struct CertificateSpec {
 
 // A new P-256 key; nullptr with the reason in `error`.
 KeyPtr MakeKey(std::string& error);
-// The certificate of `key` as the spec says, signed by `issuerKey` under `issuer`'s name, or
+// The certificate of `key` with these fields, signed by `issuerKey` under `issuer`'s name, or
 // self-signed when `issuer` is null. nullptr with the reason in `error`.
-CertificatePtr IssueCertificate(const CertificateSpec& spec, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey,
-                                std::string& error);
+CertificatePtr IssueCertificate(const CertificateFields& fields, EVP_PKEY* key, X509* issuer,
+                                EVP_PKEY* issuerKey, std::string& error);
 
 // PEM files; nothing when the file cannot be read as one.
 CertificatePtr ReadCertificate(const std::filesystem::path& file);

@@ -27,7 +27,7 @@ FILE* CreateWithMode(const std::filesystem::path& file, mode_t mode) {
 
 }  // namespace
 
-CertificateSpec SelfSignedCertificate::Spec() {
+CertificateFields SelfSignedCertificate::Fields() {
   return {"localhost",
           {{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
            {NID_basic_constraints, "critical,CA:FALSE"},
@@ -41,7 +41,7 @@ bool SelfSignedCertificate::Make(const std::filesystem::path& certificateFile,
                                  const std::filesystem::path& keyFile, std::string& error) {
   const KeyPtr key = MakeKey(error);
   if (key == nullptr) return false;
-  const CertificatePtr certificate = IssueCertificate(Spec(), key.get(), nullptr, nullptr, error);
+  const CertificatePtr certificate = IssueCertificate(Fields(), key.get(), nullptr, nullptr, error);
   if (certificate == nullptr) return false;
 
   // Written beside the final names first, so a crash never leaves a half-written pair.

@@ -17,7 +17,7 @@ class SelfSignedCertificate {
   static constexpr int CONST_ValidDays = 3650;
 
   // What the certificate says of itself: names, constraints, uses.
-  static CertificateSpec Spec();
+  static CertificateFields Fields();
   // Keeps a pair that is there and loads; otherwise makes a new one. False with the
   // reason in `error` when no usable pair can be had.
   static bool Ensure(const std::filesystem::path& dataDir, std::string& error);

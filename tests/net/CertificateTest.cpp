@@ -17,12 +17,12 @@
 namespace {
 
 using platform::HttpClient;
+using zantho::CertificateFields;
 using zantho::CertificatePtr;
-using zantho::CertificateSpec;
 using zantho::KeyPtr;
 
 // A certificate authority of the kind the server once made: it may sign for any host.
-CertificateSpec UnconstrainedAuthority() {
+CertificateFields UnconstrainedAuthority() {
   return {"localhost",
           {{NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost"},
            {NID_basic_constraints, "critical,CA:TRUE"},
@@ -134,10 +134,10 @@ TEST_F(CertificateTest, ACertificateForAnotherHostSignedByTheServersKeyIsRefused
        false},
       {"signed by an unconstrained authority", oldAuthority.get(), oldKey.get(), oldFile, true},
   };
-  const CertificateSpec otherHost{"127.0.0.2",
-                                  {{NID_subject_alt_name, "IP:127.0.0.2"},
-                                   {NID_basic_constraints, "critical,CA:FALSE"},
-                                   {NID_ext_key_usage, "serverAuth"}}};
+  const CertificateFields otherHost{"127.0.0.2",
+                                    {{NID_subject_alt_name, "IP:127.0.0.2"},
+                                     {NID_basic_constraints, "critical,CA:FALSE"},
+                                     {NID_ext_key_usage, "serverAuth"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path dir = m_Dir / c.name;
