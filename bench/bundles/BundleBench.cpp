@@ -3,7 +3,7 @@
 
 #include "platform/bundles/BundleAssets.h"
 #include "platform/bundles/BundleFile.h"
-#include "platform/bundles/Sha256.h"
+#include "platform/services/Sha256.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

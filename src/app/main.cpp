@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
                  "Seconds to wait for the game server to take the connection (default 15)");
   app.add_option("--request-timeout", options.settings.requestTimeoutSec,
                  "Seconds a game-server request may take in all (default 30)");
+  app.add_option("--max-bundle-mb", options.settings.maxBundleMb,
+                 "Megabytes a content bundle may have when its manifest records no size (default 64)");
   app.add_option("--settings", options.settingsFile,
                  "Settings file (default: settings.json in the data folder)");
   app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")

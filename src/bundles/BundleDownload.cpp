@@ -1,6 +1,5 @@
 #include "bundles/BundleDownload.h"
 
-#include "platform/bundles/Sha256.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 
@@ -30,13 +29,13 @@ BundleDownload::BundleDownload(BundleSource source, platform::BundleCache cache)
 }
 
 bool BundleDownload::TryCache() {
-  std::optional<std::string> bytes;
+  std::optional<platform::BundleCache::Copy> copy;
   if (m_Source.m_CacheVersion) {
-    bytes = m_Cache.ReadVersion(m_Source.m_FullName, *m_Source.m_CacheVersion);
+    copy = m_Cache.ReadVersion(m_Source.m_FullName, *m_Source.m_CacheVersion, m_Source.m_MaxBytes);
   } else if (!m_Source.m_CacheHash.empty()) {
-    bytes = m_Cache.ReadHash(m_Source.m_FullName, m_Source.m_CacheHash);
+    copy = m_Cache.ReadHash(m_Source.m_FullName, m_Source.m_CacheHash, m_Source.m_MaxBytes);
   }
-  if (!bytes) return false;
+  if (!copy) return false;
   // A spoiled or outdated copy is forgotten and fetched again; it would otherwise be read
   // on every later run. The manifest has no hash to check, so it must at least be a bundle.
   const auto drop = [this](const std::string& why) {
@@ -48,11 +47,10 @@ bool BundleDownload::TryCache() {
     }
     return false;
   };
-  if (!m_Source.m_IsManifest && platform::Sha256Hex(*bytes) != m_Source.m_ExpectedHash) {
+  if (!m_Source.m_IsManifest && copy->sha256 != m_Source.m_ExpectedHash)
     return drop("does not match its hash");
-  }
   std::shared_ptr<platform::AssetBundle> bundle =
-      platform::AssetBundle::FromBytes(m_Source.m_FullName, std::move(*bytes));
+      platform::AssetBundle::FromBytes(m_Source.m_FullName, std::move(copy->bytes));
   if (!bundle) return drop("is not a bundle");
   m_Url = (m_Cache.Root() / m_Source.m_FullName).string();
   Finish(std::move(bundle));
@@ -72,6 +70,8 @@ void BundleDownload::Fetch() {
   request.m_Url = m_Url;
   request.m_ConnectTimeoutSec = CONST_TimeoutSec;
   request.m_TotalTimeoutSec = CONST_TimeoutSec;
+  request.m_MaxResponseBytes = m_Source.m_MaxBytes;
+  request.m_HashBody = true;
   m_Request = platform::HttpClient::Send(std::move(request));
 }
 
@@ -82,29 +82,26 @@ void BundleDownload::Poll() {
     Fail(request->Error());
     return;
   }
-  std::string bytes = request->Text();
-  if (!m_Source.m_IsManifest) {
-    const std::string hash = platform::Sha256Hex(bytes);
-    if (hash != m_Source.m_ExpectedHash) {
-      Fail("content hash " + hash + " differs from the manifest's " + m_Source.m_ExpectedHash);
-      return;
-    }
+  const std::string& hash = request->BodySha256();
+  if (!m_Source.m_IsManifest && hash != m_Source.m_ExpectedHash) {
+    Fail("content hash " + hash + " differs from the manifest's " + m_Source.m_ExpectedHash);
+    return;
   }
-  Accept(std::move(bytes), true);
+  Accept(request->TakeText(), true);
 }
 
 void BundleDownload::Accept(std::string bytes, bool fromServer) {
   std::shared_ptr<platform::AssetBundle> bundle =
-      platform::AssetBundle::FromBytes(m_Source.m_FullName, bytes);
+      platform::AssetBundle::FromBytes(m_Source.m_FullName, std::move(bytes));
   if (!bundle && fromServer && !m_Source.m_ShippedFile.empty()) {
     Fail("not a valid asset bundle");
     return;
   }
   if (bundle && fromServer) {
     if (m_Source.m_CacheVersion) {
-      m_Cache.WriteVersion(m_Source.m_FullName, *m_Source.m_CacheVersion, bytes);
+      m_Cache.WriteVersion(m_Source.m_FullName, *m_Source.m_CacheVersion, bundle->Bytes());
     } else if (!m_Source.m_CacheHash.empty()) {
-      m_Cache.WriteHash(m_Source.m_FullName, m_Source.m_CacheHash, bytes);
+      m_Cache.WriteHash(m_Source.m_FullName, m_Source.m_CacheHash, bundle->Bytes());
     }
   }
   Finish(std::move(bundle));

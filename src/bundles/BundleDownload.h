@@ -1,14 +1,16 @@
 #pragma once
 // One bundle on its way into memory: read from the copy that ships with the game, from the
 // disk cache, or fetched from the bundle server (10 s time-out) and then cached. A fetched
-// bundle must match the content hash the manifest gives for it; one that does not, or that
-// cannot be had at all, is logged as a failed download and, when the game ships a copy of
-// it, replaced by that copy.
+// or cached bundle must match the content hash the manifest gives for it, hashed as its bytes
+// arrive or are read, and may not pass its byte limit (the download is cut off there, a
+// larger cached copy is not read); one that does not, or that cannot be had at all, is
+// logged as a failed download and, when the game ships a copy of it, replaced by that copy.
 
 #include "platform/bundles/BundleAssets.h"
 #include "platform/bundles/BundleCache.h"
 #include "platform/net/HttpClient.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +29,8 @@ struct BundleSource {
   std::string m_CacheHash;
   // The manifest's content hash; a fetched ordinary bundle must match it.
   std::string m_ExpectedHash;
+  // The most bytes a fetched or cached copy may have (BundleManifest::ByteLimit).
+  std::int64_t m_MaxBytes = 0;
   // The shipped copy to fall back on; empty when the game ships none.
   std::filesystem::path m_ShippedFile;
 };

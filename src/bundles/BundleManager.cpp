@@ -147,20 +147,28 @@ bool BundleManager::LoadBundleInternal(const std::string& name, bool isManifest)
   const bool hasLocal = local != m_LocalBundleTable.end();
   const std::filesystem::path shippedFile = ShippedBundleFolder() / name;
 
+  const bool shippedIsCurrent = hasLocal && (!hasServer || local->second >= server->second);
+  // A bundle from the bundle server is checked against the bundle server's manifest, so that
+  // manifest is fetched whenever the table announces a newer bundle, also when it announces
+  // no newer manifest; it has no version of its own then to be cached under.
+  const bool unversionedServerManifest = isManifest && shippedIsCurrent && AnnouncesNewerBundles(key);
+
   BundleSource source;
   source.m_FullName = name;
   source.m_IsManifest = isManifest;
   std::optional<int> version;
-  if (hasLocal && (!hasServer || local->second >= server->second)) {
+  if (shippedIsCurrent && !unversionedServerManifest) {
     source.m_IsShipped = true;
     source.m_Url = shippedFile.string();
     version = local->second;
   } else {
     source.m_Url = s_BaseDownloadingURL + name;
-    if (hasServer) version = server->second;
+    if (hasServer && !unversionedServerManifest) version = server->second;
     if (hasLocal) source.m_ShippedFile = shippedFile;
   }
   if (!isManifest && s_Manifest) source.m_ExpectedHash = s_Manifest->GetAssetBundleHash(name);
+  source.m_MaxBytes = !isManifest && s_Manifest ? s_Manifest->ByteLimit(name, s_MaxUnsizedBundleBytes)
+                                                : s_MaxUnsizedBundleBytes;
   if (version && m_EnableVersionCheck) {
     source.m_CacheVersion = version;
   } else if (!isManifest) {
@@ -169,6 +177,14 @@ bool BundleManager::LoadBundleInternal(const std::string& name, bool isManifest)
   InfoLog("LoadBundleInternal() " + name + " from " + source.m_Url);
   s_Downloads.emplace(name, std::make_unique<BundleDownload>(std::move(source), Cache()));
   return false;
+}
+
+bool BundleManager::AnnouncesNewerBundles(std::string_view manifestKey) {
+  return std::any_of(m_VersionTable.begin(), m_VersionTable.end(), [manifestKey](const auto& announced) {
+    if (announced.first == manifestKey) return false;
+    const auto local = m_LocalBundleTable.find(announced.first);
+    return local == m_LocalBundleTable.end() || local->second < announced.second;
+  });
 }
 
 std::shared_ptr<LoadedBundle> BundleManager::GetLoadedBundle(std::string_view name, std::string& error) {
@@ -287,6 +303,7 @@ void BundleManager::Reset() {
   m_LocalBundleTable.clear();
   m_EnableVersionCheck = true;
   m_VersionTable.clear();
+  s_MaxUnsizedBundleBytes = CONST_DefaultMaxUnsizedBundleBytes;
   s_PackagedContentFolder.clear();
   s_BaseDownloadingURL.clear();
   s_ActiveVariants.clear();

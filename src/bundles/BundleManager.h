@@ -44,6 +44,10 @@ class BundleManager {
   inline static bool m_EnableVersionCheck = true;
   // Bundle versions the server publishes (the first version given for a key wins).
   inline static nlohmann::ordered_map<std::string, int> m_VersionTable;
+  // The most bytes of a bundle whose size the manifest does not record (the manifest bundle
+  // itself, bundles of an older manifest); a larger one is refused.
+  static constexpr std::int64_t CONST_DefaultMaxUnsizedBundleBytes = std::int64_t{64} << 20;
+  inline static std::int64_t s_MaxUnsizedBundleBytes = CONST_DefaultMaxUnsizedBundleBytes;
 
   // The server's platform folder: url + platform name + "/".
   static void SetSourceBundleURL(std::string_view url);
@@ -113,6 +117,9 @@ class BundleManager {
                                                  Args&&... args);
   static void LoadBundle(const std::string& name, bool isManifest);
   static bool LoadBundleInternal(const std::string& name, bool isManifest);
+  // The version table names a bundle (other than the manifest) newer than its shipped copy,
+  // or one the game does not ship.
+  static bool AnnouncesNewerBundles(std::string_view manifestKey);
   static void LoadDependencies(const std::string& name);
   static void ReleaseOnce(std::string_view name);
   static void InfoLog(const std::string& text);

@@ -5,10 +5,10 @@
 #include "bundles/CheckABVariant.h"
 
 #include "data/ZanthoStaticData.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
+#include "platform/services/Sha256.h"
 #include "platform/world/AudioSource.h"
 
 namespace zantho {
@@ -214,18 +214,30 @@ TEST_F(BundleFixture, DependenciesComeFirstAndAreReleasedWithTheBundle) {
   EXPECT_FALSE(IsLoaded("ab_effect"));
 }
 
+// A cached copy of other bytes fails its hash; one larger than the size its manifest records
+// is not even read.
 TEST_F(BundleFixture, ASpoiledCacheCopyIsDroppedAndTheShippedCopyUsed) {
   const std::string server = TextBundle("Text", "server");
-  ShipManifest({{"ab_test", server}});
-  Ship("ab_test", TextBundle("Text", "shipped"));
-  BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 12}};
-  BundleManager::m_VersionTable = {{"ab_test", 13}};
-  BundleManager::Cache().WriteVersion("ab_test", 13, TextBundle("Text", "tampered"));
-  Initialized();
-  EXPECT_EQ(LoadText("ab_test", "Text"), "shipped");
-  EXPECT_TRUE(m_Harness->Log().Contains("BundleDownload cached copy of ab_test does not match its hash"));
-  EXPECT_TRUE(m_Harness->Log().ContainsPrefix("Failed downloading bundle ab_test from Android/ab_test: "));
-  EXPECT_FALSE(BundleManager::Cache().ReadVersion("ab_test", 13));
+  const std::pair<std::string, std::string> cases[] = {
+      {TextBundle("Text", "tamper"), "BundleDownload cached copy of ab_test does not match its hash"},
+      {TextBundle("Text", "server and more"),
+       "BundleCache " + (m_Data.Path() / "AssetBundles/Android/ab_test/version-13.bundle").string() +
+           " has 41 bytes, more than the 32 its bundle may have: removed unread"},
+  };
+  for (const auto& [cached, logged] : cases) {
+    SCOPED_TRACE(logged);
+    Restart();
+    ShipManifest({{"ab_test", server}});
+    Ship("ab_test", TextBundle("Text", "shipped"));
+    BundleManager::m_LocalBundleTable = {{"Android", 0}, {"ab_test", 12}};
+    BundleManager::m_VersionTable = {{"ab_test", 13}};
+    BundleManager::Cache().WriteVersion("ab_test", 13, cached);
+    Initialized();
+    EXPECT_EQ(LoadText("ab_test", "Text"), "shipped");
+    EXPECT_TRUE(m_Harness->Log().Contains(logged));
+    EXPECT_TRUE(m_Harness->Log().ContainsPrefix("Failed downloading bundle ab_test from Android/ab_test: "));
+    EXPECT_FALSE(BundleManager::Cache().ReadVersion("ab_test", 13, BundleManager::s_MaxUnsizedBundleBytes));
+  }
 }
 
 // The manifest has no hash to check a cached copy against: a copy that is not even a bundle
@@ -240,7 +252,7 @@ TEST_F(BundleFixture, ASpoiledCachedManifestIsDroppedAndTheShippedOneUsed) {
   EXPECT_TRUE(BundleManager::IsManifestNotNull());
   EXPECT_EQ(LoadText("ab_test", "Text"), "shipped");
   EXPECT_TRUE(m_Harness->Log().Contains("BundleDownload cached copy of Android is not a bundle"));
-  EXPECT_FALSE(BundleManager::Cache().ReadVersion("Android", 2));
+  EXPECT_FALSE(BundleManager::Cache().ReadVersion("Android", 2, BundleManager::s_MaxUnsizedBundleBytes));
 }
 
 // The packaged bundles of the game, as the session asks for them.

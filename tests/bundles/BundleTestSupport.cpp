@@ -2,7 +2,7 @@
 
 #include "ServerProcess.h"
 
-#include "platform/bundles/Sha256.h"
+#include "platform/services/Sha256.h"
 
 #include <fstream>
 
@@ -30,7 +30,8 @@ std::string ManifestBundle(const std::vector<ManifestSpec>& bundles) {
   for (const ManifestSpec& bundle : bundles) {
     const std::size_t dot = bundle.name.find('.');
     manifest.Add({bundle.name, dot == std::string::npos ? "" : bundle.name.substr(dot + 1),
-                  bundle.dependencies, platform::Sha256Hex(bundle.bytes)});
+                  bundle.dependencies, platform::Sha256Hex(bundle.bytes),
+                  static_cast<std::int64_t>(bundle.bytes.size())});
   }
   return MakeBundle({{std::string(platform::BundleManifest::CONST_AssetName),
                       platform::BundleAssetKind::Manifest, manifest.ToText()}});

@@ -32,7 +32,8 @@ struct AssetSpec {
 std::string MakeBundle(const std::vector<AssetSpec>& assets);
 // A bundle of one text asset.
 std::string TextBundle(const std::string& asset, const std::string& text);
-// The manifest bundle listing the given bundles (name -> bytes, dependencies by name).
+// The manifest bundle listing the given bundles (name -> bytes, dependencies by name), with
+// their hashes and sizes, as the packer writes it.
 struct ManifestSpec {
   std::string name;
   std::string bytes;

@@ -7,30 +7,37 @@
 #include "platform/bundles/BundleFile.h"
 #include "platform/bundles/BundleManifest.h"
 #include "platform/bundles/BundlePacking.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+#include "platform/services/Sha256.h"
 
 #include <gtest/gtest.h>
 
 namespace zantho {
 namespace {
 
+// Larger than anything the tests cache, where the limit is not what is tried.
+constexpr std::int64_t CONST_AnySize = std::int64_t{1} << 20;
+
+std::string BytesOf(const std::optional<platform::BundleCache::Copy>& copy) {
+  return copy ? copy->bytes : "<none>";
+}
+
 TEST(BundleCacheTest, KeepsCopiesByVersionAndByHash) {
   test::TempFolder folder;
   const platform::BundleCache cache(folder.Path() / "Android");
   const std::string hash = platform::Sha256Hex("v13");
-  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 13));
+  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 13, CONST_AnySize));
   ASSERT_TRUE(cache.WriteVersion("ab_strategylist", 13, "v13"));
   ASSERT_TRUE(cache.WriteHash("ab_strategylist", hash, "by hash"));
-  EXPECT_EQ(cache.ReadVersion("ab_strategylist", 13), "v13");
-  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 12)) << "another version is another copy";
-  EXPECT_EQ(cache.ReadHash("ab_strategylist", hash), "by hash");
-  EXPECT_FALSE(cache.ReadHash("ab_strategylist", platform::Sha256Hex("other")));
+  EXPECT_EQ(BytesOf(cache.ReadVersion("ab_strategylist", 13, CONST_AnySize)), "v13");
+  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 12, CONST_AnySize)) << "another version is another copy";
+  EXPECT_EQ(BytesOf(cache.ReadHash("ab_strategylist", hash, CONST_AnySize)), "by hash");
+  EXPECT_FALSE(cache.ReadHash("ab_strategylist", platform::Sha256Hex("other"), CONST_AnySize));
 
   cache.RemoveVersion("ab_strategylist", 13);
-  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 13));
-  EXPECT_EQ(cache.ReadHash("ab_strategylist", hash), "by hash");
+  EXPECT_FALSE(cache.ReadVersion("ab_strategylist", 13, CONST_AnySize));
+  EXPECT_EQ(BytesOf(cache.ReadHash("ab_strategylist", hash, CONST_AnySize)), "by hash");
 
   // Nothing but the cached files is left behind (no temporary files).
   std::vector<std::string> names;
@@ -42,13 +49,34 @@ TEST(BundleCacheTest, KeepsCopiesByVersionAndByHash) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Android"));
 }
 
+// A copy is hashed as it is read, in pieces, and one larger than its bundle may be is not
+// read at all: a spoiled or planted file of any size costs no more than a look at its size.
+TEST(BundleCacheTest, ACopyIsHashedWhileReadAndOneOverItsLimitIsRemovedUnread) {
+  test::TempFolder folder;
+  const platform::BundleCache cache(folder.Path() / "Android");
+  std::string bytes(3 * CONST_AnySize + 5, 'z');
+  bytes[CONST_AnySize] = 'a';  // a piece boundary
+  ASSERT_TRUE(cache.WriteVersion("ab_big", 2, bytes));
+  const auto copy = cache.ReadVersion("ab_big", 2, static_cast<std::int64_t>(bytes.size()));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->bytes, bytes);
+  EXPECT_EQ(copy->sha256, platform::Sha256Hex(bytes));
+
+  platform::LogCapture log;
+  EXPECT_FALSE(cache.ReadVersion("ab_big", 2, static_cast<std::int64_t>(bytes.size()) - 1));
+  EXPECT_TRUE(log.Contains("BundleCache " +
+                           (folder.Path() / "Android" / "ab_big" / "version-2.bundle").string() +
+                           " has 3145733 bytes, more than the 3145732 its bundle may have: removed unread"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Android" / "ab_big" / "version-2.bundle"));
+}
+
 TEST(BundleCacheTest, NamesThatWouldLeaveTheFolderAreRefused) {
   test::TempFolder folder;
   const platform::BundleCache cache(folder.Path() / "cache");
   platform::LogCapture log;
   for (const char* name : {"../x", "..", "/tmp/x", "a/b", "a\\b", ""}) {
     EXPECT_FALSE(cache.WriteVersion(name, 1, "bytes")) << name;
-    EXPECT_FALSE(cache.ReadVersion(name, 1)) << name;
+    EXPECT_FALSE(cache.ReadVersion(name, 1, CONST_AnySize)) << name;
   }
   EXPECT_TRUE(log.Contains("BundleCache refused the bundle name \"../x\""));
   EXPECT_FALSE(cache.WriteHash("ab_ok", "../../../etc/passwd", "bytes"));

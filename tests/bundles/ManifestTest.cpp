@@ -4,8 +4,8 @@
 
 #include "platform/bundles/BundleManifest.h"
 #include "platform/bundles/BundleName.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/services/Log.h"
+#include "platform/services/Sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +53,20 @@ TEST(ManifestTest, ParsesBundlesVariantsAndDependencies) {
   EXPECT_EQ(again->ToText(), manifest->ToText());
 }
 
+// Manifests made before sizes were recorded read as sizing nothing: their bundles get the
+// limit for unsized ones.
+TEST(ManifestTest, SizesAreRecordedAndOlderManifestsWithoutThemStillRead) {
+  const std::string sized =
+      R"({"Name":"ab_sized","Variant":"","Dependencies":[],"Hash":")" + CONST_Hash + R"(","Size":1234})";
+  const auto manifest = BundleManifest::Parse(Document({Entry("ab_old", "", ""), sized}), "sizes");
+  ASSERT_TRUE(manifest);
+  EXPECT_EQ(manifest->Find("ab_old")->Size, 0);
+  EXPECT_EQ(manifest->ByteLimit("ab_old", 77), 77);
+  EXPECT_EQ(manifest->ByteLimit("ab_sized", 77), 1234);
+  EXPECT_EQ(manifest->ByteLimit("ab_unlisted", 77), 77);
+  EXPECT_NE(manifest->ToText().find(R"("Hash":")" + CONST_Hash + R"(","Size":1234})"), std::string::npos);
+}
+
 TEST(ManifestTest, DependencyCyclesEnd) {
   const auto manifest = BundleManifest::Parse(
       Document({Entry("a", "", R"("b")"), Entry("b", "", R"("c")"), Entry("c", "", R"("a","b")")}), "cycle");
@@ -83,6 +97,7 @@ TEST(ManifestTest, RefusesUnsafeOrMalformedManifestsWhole) {
       {Document({Entry("a/b", "", "")}), "bad bundle name \"a/b\""},
       {Document({Entry("ab_ok", "", R"("../../etc")")}), "bad dependency name \"../../etc\" of ab_ok"},
       {Document({Entry("ab_ok", "", "", "ABC")}), "bad hash for ab_ok"},
+      {R"({"Bundles":[{"Name":"ab_ok","Hash":")" + CONST_Hash + R"(","Size":-1}]})", "bad size for ab_ok"},
       {Document({Entry("ab_loc.english", "french", "")}),
        "variant \"french\" does not end the name ab_loc.english"},
       {Document({Entry("ab_ok", "", ""), Entry("ab_ok", "", "")}), "bundle named twice: ab_ok"},

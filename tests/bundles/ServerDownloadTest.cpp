@@ -5,8 +5,8 @@
 #include "BundleFixture.h"
 #include "ServerProcess.h"
 
-#include "platform/bundles/Sha256.h"
 #include "platform/net/HttpClient.h"
+#include "platform/services/Sha256.h"
 
 namespace zantho {
 namespace {
@@ -96,7 +96,7 @@ TEST_F(ServerDownloadTest, ABundleKnownToNeitherTableIsCachedByItsHash) {
 
 TEST_F(ServerDownloadTest, BytesThatDoNotMatchTheManifestAreRefusedForTheShippedCopy) {
   const std::string honest = TextBundle("Text", "server 13");
-  Publish(TextBundle("Text", "tampered 13"), honest);
+  Publish(TextBundle("Text", "tamper 13"), honest);  // as long as the honest one
   StartServer();
   StartRun(13);
   EXPECT_EQ(LoadText("ab_test", "Text"), "shipped 12");
@@ -105,6 +105,47 @@ TEST_F(ServerDownloadTest, BytesThatDoNotMatchTheManifestAreRefusedForTheShipped
                                               "zantho/AssetBundles/Android/ab_test: content hash "));
   EXPECT_TRUE(m_Harness->Log().Contains("BundleDownload uses the shipped copy of ab_test"));
   EXPECT_TRUE(CachedFiles().empty()) << "refused bytes are not cached";
+}
+
+// A download is cut off as soon as it passes the bytes its bundle may have: the size the
+// manifest records, or for an older manifest without sizes the limit for unsized bundles.
+TEST_F(ServerDownloadTest, ADownloadPastItsByteLimitIsCutOffForTheShippedCopy) {
+  const std::string small = TextBundle("Text", "server 13");
+  const std::string large = TextBundle("Text", std::string(4 << 20, 'x'));
+  const auto olderManifest = [](const std::string& bytes) {
+    const std::string text = R"({"Bundles":[{"Name":"ab_test","Variant":"","Dependencies":[],"Hash":")" +
+                             platform::Sha256Hex(bytes) + R"("}]})";
+    return test::MakeBundle({{"AssetBundleManifest", platform::BundleAssetKind::Manifest, text}});
+  };
+  struct Case {
+    const char* name;
+    std::string published;
+    std::string manifest;
+    std::int64_t unsizedLimit;
+    const char* loaded;
+  };
+  const Case cases[] = {
+      {"larger than its recorded size", large, test::ManifestBundle({{"ab_test", small}}),
+       BundleManager::CONST_DefaultMaxUnsizedBundleBytes, "shipped 12"},
+      {"older manifest, larger than the unsized limit", large, olderManifest(large), 1 << 20, "shipped 12"},
+      {"older manifest, within the unsized limit", small, olderManifest(small), 1 << 20, "server 13"},
+  };
+  StartServer();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    test::WriteFile(m_Root.Path() / "Android" / "ab_test", c.published);
+    test::WriteFile(m_Root.Path() / "Android" / "Android", c.manifest);
+    BundleManager::s_MaxUnsizedBundleBytes = c.unsizedLimit;
+    StartRun(13);
+    EXPECT_EQ(LoadText("ab_test", "Text"), c.loaded);
+    const bool refused = std::string(c.loaded) == "shipped 12";
+    EXPECT_EQ(m_Harness->Log().Contains("Failed downloading bundle ab_test from " + m_Server->BaseUrl() +
+                                        "zantho/AssetBundles/Android/ab_test: response too large"),
+              refused);
+    EXPECT_EQ(CachedFiles().empty(), refused);
+    BundleManager::Cache().Clear();
+  }
 }
 
 TEST_F(ServerDownloadTest, AMissingServerBundleFallsBackToTheShippedCopy) {

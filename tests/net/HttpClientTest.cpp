@@ -4,6 +4,7 @@
 #include "SilentPort.h"
 
 #include "platform/net/HttpClient.h"
+#include "platform/services/Sha256.h"
 #include "platform/time/FrameLoop.h"
 #include "platform/time/Waits.h"
 
@@ -177,14 +178,33 @@ TEST_F(HttpClientTest, APeerThatNeverAnswersEndsAtTheTotalTimeOut) {
   EXPECT_LT(took, std::chrono::seconds(5));
 }
 
+// The server announces its lengths: one past the limit fails before any of the body is held.
 TEST_F(HttpClientTest, AResponseLongerThanTheLimitFails) {
-  HttpRequest request;
-  request.m_Url = Url("CalanderInfo");
-  request.m_MaxResponseBytes = 64;
-  const auto operation = HttpClient::Send(request);
-  ASSERT_TRUE(nettest::Finish(operation));
-  EXPECT_TRUE(operation->IsNetworkError());
-  EXPECT_EQ(operation->Error(), "response too large");
+  for (const char* path : {"CalanderInfo", "zantho/AssetBundles/Linux/Linux"}) {
+    HttpRequest request;
+    request.m_Url = Url(path);
+    request.m_MaxResponseBytes = 64;
+    const auto operation = HttpClient::Send(request);
+    ASSERT_TRUE(nettest::Finish(operation));
+    EXPECT_TRUE(operation->IsNetworkError()) << path;
+    EXPECT_EQ(operation->Error(), "response too large") << path;
+    EXPECT_EQ(operation->ReceivedBytes(), 0) << path;
+  }
+}
+
+TEST_F(HttpClientTest, ABodyAskedToBeHashedIsHashedAsItArrivesAndHandedOverWhole) {
+  for (const bool hashed : {true, false}) {
+    HttpRequest request;
+    request.m_Url = Url("zantho/AssetBundles/Linux/Linux");
+    request.m_HashBody = hashed;
+    const auto operation = HttpClient::Send(request);
+    ASSERT_TRUE(nettest::Finish(operation));
+    ASSERT_EQ(operation->Status(), 200) << operation->Error();
+    const std::string body = operation->TakeText();
+    EXPECT_TRUE(body.starts_with("ZBDL"));
+    EXPECT_EQ(operation->BodySha256(), hashed ? platform::Sha256Hex(body) : "");
+    EXPECT_EQ(operation->Text(), "");
+  }
 }
 
 TEST_F(HttpClientTest, AbortEndsTheRequestAtOnce) {

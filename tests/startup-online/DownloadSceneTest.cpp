@@ -256,6 +256,29 @@ TEST_F(DownloadSceneTest, ABundleServerThatRefusesLeavesTheShippedContentAndStil
   EXPECT_TRUE(IsLoaded("ab_audiozantho"));
 }
 
+// A deployment puts a newer strategy list on the bundle server, with the manifests the packer
+// writes beside it, and announces the bundle's new version but not the manifest's. The newer
+// bundle is checked against the server's manifest, used and cached; on the next start it comes
+// from the cache, since the server no longer even has it.
+TEST_F(DownloadSceneTest, ANewerBundleIsUsedAndCachedThoughTheManifestVersionStaysTheSame) {
+  const std::filesystem::path served = ServerContent();
+  ASSERT_TRUE(StartServer({"--root", served.string(), "--version-table",
+                           VersionTable({{"ab_strategylist", 100}, {"ab_localization", 1}})}));
+  const std::filesystem::path cached =
+      m_Temp / "data/AssetBundles" / BundleManager::PlatformName() / "ab_strategylist/version-100.bundle";
+  for (const char* run : {"first start", "second start"}) {
+    SCOPED_TRACE(run);
+    RunStartup();
+    ASSERT_TRUE(InTitle());
+    EXPECT_EQ(ZanthoStaticData::s_PreloadedStrategyFileContent, CONST_ServerStrategies);
+    EXPECT_TRUE(std::filesystem::exists(cached));
+    EXPECT_FALSE(m_Harness->Log().ContainsPrefix("Failed downloading"));
+    EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
+    std::filesystem::remove(served / BundleManager::PlatformName() / "ab_strategylist");
+    RestartGame();
+  }
+}
+
 struct UpdateCase {
   const char* name;
   const char* need;

@@ -1,5 +1,6 @@
 // The game's settings: defaults, a settings file, flags over the file, and bad files.
 
+#include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
 
 #include "app/launch/GameSettings.h"
@@ -30,11 +31,25 @@ class GameSettingsTest : public ::testing::Test {
     platform::HttpClient::Reset();
     platform::Device::Reset();
     NetworkUtility::Reset();
+    BundleManager::Reset();
   }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     const std::filesystem::path file = m_Dir / name;
     std::ofstream(file) << text;
     return file;
+  }
+  // Resolves with `file` as the data folder's settings.json (none when null) and the flags.
+  GameSettings ResolveWith(const char* file, const GameSettingsInput& flags) {
+    std::filesystem::remove(m_Dir / "settings.json");
+    if (file) Write("settings.json", file);
+    return GameSettings::Resolve(std::nullopt, m_Dir, flags);
+  }
+  // One warning beginning with `warning` was logged, or none when it is null.
+  static void ExpectWarning(const platform::LogCapture& log, const char* warning) {
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), warning ? 1 : 0);
+    if (warning) {
+      EXPECT_TRUE(log.ContainsPrefix(warning));
+    }
   }
 
   std::filesystem::path m_Dir;
@@ -82,6 +97,59 @@ TEST_F(GameSettingsTest, TheBundleDirectoryFollowsTheServerUnlessNamed) {
   const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
   EXPECT_EQ(settings.server, "https://127.0.0.1:4555/");
   EXPECT_EQ(settings.bundleUrl, "https://cdn.example/zantho/AssetBundles/");
+}
+
+// Each operation's address is the base + its name, and each bundle's the directory + platform
+// folder: both are directories, whether or not the one who wrote them ended them in "/".
+TEST_F(GameSettingsTest, AddressesWithoutTheirSlashAreTakenAsDirectories) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: none
+    std::optional<std::string> serverFlag;
+    std::optional<std::string> bundleFlag;
+    const char* server;
+    const char* bundleUrl;
+  };
+  const Case cases[] = {
+      {"server flag",
+       nullptr,
+       "https://127.0.0.1:4555",
+       {},
+       "https://127.0.0.1:4555/",
+       "https://127.0.0.1:4555/zantho/AssetBundles/"},
+      {"server in the file",
+       R"({"server": "https://127.0.0.1:4555"})",
+       {},
+       {},
+       "https://127.0.0.1:4555/",
+       "https://127.0.0.1:4555/zantho/AssetBundles/"},
+      {"bundle flag", nullptr, "https://127.0.0.1:4555/", "https://cdn.example/zantho/AssetBundles",
+       "https://127.0.0.1:4555/", "https://cdn.example/zantho/AssetBundles/"},
+      {"both in the file",
+       R"({"server": "https://game.example:3102", "bundle-url": "https://cdn.example/zantho/AssetBundles"})",
+       {},
+       {},
+       "https://game.example:3102/",
+       "https://cdn.example/zantho/AssetBundles/"},
+      {"with their slashes",
+       R"({"server": "https://game.example:3102/"})",
+       {},
+       "https://cdn.example/b/",
+       "https://game.example:3102/",
+       "https://cdn.example/b/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSettingsInput flags;
+    flags.server = c.serverFlag;
+    flags.bundleUrl = c.bundleFlag;
+    const GameSettings settings = ResolveWith(c.file, flags);
+    EXPECT_EQ(settings.server, c.server);
+    EXPECT_EQ(settings.bundleUrl, c.bundleUrl);
+    settings.Install();
+    EXPECT_EQ(ZanthoConstant::ServerURLDirectory(), c.server);
+    EXPECT_EQ(ZanthoConstant::AssetBundleURLDirectory(), c.bundleUrl);
+  }
 }
 
 TEST_F(GameSettingsTest, ANamedFileTakesThePlaceOfTheDataFoldersOne) {
@@ -179,20 +247,49 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(m_Dir / "settings.json");
-    if (c.file) Write("settings.json", c.file);
     GameSettingsInput flags;
     flags.connectTimeoutSec = c.connectFlag;
     flags.requestTimeoutSec = c.requestFlag;
     platform::LogCapture log;
-    const GameSettings settings = GameSettings::Resolve(std::nullopt, m_Dir, flags);
+    const GameSettings settings = ResolveWith(c.file, flags);
     EXPECT_EQ(settings.connectTimeoutSec, c.connect);
     EXPECT_EQ(settings.requestTimeoutSec, c.request);
     EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning), c.warning ? 1 : 0);
-    if (c.warning) {
-      EXPECT_TRUE(log.ContainsPrefix(c.warning));
-    }
+    ExpectWarning(log, c.warning);
+  }
+}
+
+TEST_F(GameSettingsTest, TheLimitOfUnsizedBundlesComesFromFileOrFlagAndReachesTheBundleManager) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: none
+    std::optional<double> flag;
+    std::int64_t bytes;
+    const char* warning;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"default", nullptr, {}, std::int64_t{64} << 20, nullptr},
+      {"file", R"({"max-bundle-mb": 8})", {}, std::int64_t{8} << 20, nullptr},
+      {"flag wins", R"({"max-bundle-mb": 8})", 0.5, std::int64_t{1} << 19, nullptr},
+      {"not positive",
+       R"({"max-bundle-mb": -1})",
+       {},
+       std::int64_t{64} << 20,
+       "GameSettings::Apply() max-bundle-mb -1 is not a positive number of megabytes, kept 64"},
+      {"text",
+       R"({"max-bundle-mb": "8"})",
+       {},
+       std::int64_t{64} << 20,
+       "GameSettings::ParseText() a setting of the wrong type, file ignored"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameSettingsInput flags;
+    flags.maxBundleMb = c.flag;
+    platform::LogCapture log;
+    ResolveWith(c.file, flags).Install();
+    EXPECT_EQ(BundleManager::s_MaxUnsizedBundleBytes, c.bytes);
+    ExpectWarning(log, c.warning);
   }
 }
 

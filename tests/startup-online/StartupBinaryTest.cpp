@@ -109,6 +109,28 @@ TEST_F(StartupBinaryTest, AgainstARunningServerTheGameGoesFromDownloadToTitle) {
   EXPECT_EQ(result.output.find("LocalServer::Start()"), std::string::npos) << result.output;
 }
 
+TEST_F(StartupBinaryTest, AServerAddressWithoutItsSlashWorksAsOneWithIt) {
+  ASSERT_TRUE(StartServer());
+  std::string base = m_Server.BaseUrl();
+  base.pop_back();
+  const std::string certificate = m_Server.CertificateFile().string();
+  const std::string manifest =
+      "LoadBundleInternal() Linux from " + m_Server.BaseUrl() + "zantho/AssetBundles/Linux/Linux";
+  const RunResult byFlag = Game({"--server", base, "--ca-file", certificate});
+  ExpectDownloadThenTitle(byFlag);
+  EXPECT_NE(byFlag.output.find(manifest), std::string::npos) << byFlag.output;
+  EXPECT_EQ(byFlag.output.find("[error]"), std::string::npos) << byFlag.output;
+
+  std::filesystem::create_directories(m_Temp / "game");
+  std::ofstream(m_Temp / "game" / "settings.json")
+      << R"({"server": ")" << base << R"(", "bundle-url": ")" << base
+      << R"(/zantho/AssetBundles", "ca-file": ")" << certificate << R"("})";
+  const RunResult byFile = Game({});
+  ExpectDownloadThenTitle(byFile);
+  EXPECT_NE(byFile.output.find(manifest), std::string::npos) << byFile.output;
+  EXPECT_EQ(byFile.output.find("[error]"), std::string::npos) << byFile.output;
+}
+
 TEST_F(StartupBinaryTest, OfflineTheGameGoesFromDownloadToTitleWithoutAnyRequest) {
   ASSERT_TRUE(StartServer());
   const RunResult result =

@@ -28,6 +28,13 @@ void StartupFixture::SetUp() {
            ("zantho-startup-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Count));
   std::filesystem::remove_all(m_Temp);
   std::filesystem::create_directories(m_Temp);
+  NetworkUtility::Reset();
+  platform::HttpClient::Reset();
+  ZanthoConstant::ResetURLDirectories();
+  StartGame();
+}
+
+void StartupFixture::StartGame() {
   m_Harness = std::make_unique<platform::SceneHarness>();
   platform::KeyValueStore::OpenInMemory();
   platform::DataDirectory::Set(m_Temp / "data");
@@ -35,11 +42,13 @@ void StartupFixture::SetUp() {
   ZanthoStaticData::Reset();
   BundleManager::Reset();
   ABFetcherLoaderBase::ResetStatics();
-  NetworkUtility::Reset();
-  platform::HttpClient::Reset();
-  ZanthoConstant::ResetURLDirectories();
   RegisterComponentTypes();
   PaceHeadlessFramesOnNetwork(m_Harness->FrameTime());
+}
+
+void StartupFixture::RestartGame() {
+  m_Harness.reset();
+  StartGame();
 }
 
 void StartupFixture::TearDown() {

@@ -24,6 +24,9 @@ class StartupFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // A new run of the game (engine, registry, bundles, store) on the same data folder, with
+  // the same server and settings.
+  void RestartGame();
   // Starts zantho-server with these flags (and its data folder in the temporary one) and
   // points the game's settings at it. False when it does not come up.
   bool StartServer(const std::vector<std::string>& flags = {});
@@ -47,6 +50,11 @@ class StartupFixture : public ::testing::Test {
 
   std::filesystem::path m_Temp;
   std::unique_ptr<platform::SceneHarness> m_Harness;
+
+ private:
+  void StartGame();
+
+ protected:
   LocalServer m_Server;
   bool m_SawRequest = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -14,8 +15,8 @@
 namespace zantho {
 namespace {
 
-constexpr std::array<std::string_view, 6> CONST_KnownNames{"server",  "bundle-url",      "ca-file",
-                                                           "offline", "connect-timeout", "request-timeout"};
+constexpr std::array<std::string_view, 7> CONST_KnownNames{
+    "server", "bundle-url", "ca-file", "offline", "connect-timeout", "request-timeout", "max-bundle-mb"};
 
 bool IsKnownName(std::string_view name) {
   for (std::string_view known : CONST_KnownNames) {
@@ -42,7 +43,7 @@ bool ReadString(const platform::Json& document, const char* name, std::optional<
   return true;
 }
 
-bool ReadSeconds(const platform::Json& document, const char* name, std::optional<double>& out) {
+bool ReadNumber(const platform::Json& document, const char* name, std::optional<double>& out) {
   const auto it = document.find(name);
   if (it == document.end()) return true;
   if (!it->is_number()) return false;
@@ -50,43 +51,49 @@ bool ReadSeconds(const platform::Json& document, const char* name, std::optional
   return true;
 }
 
-// A time-out of zero, below zero, infinite or not a number would wait for ever or fail
-// every request at once.
-void ApplySeconds(const std::optional<double>& given, std::string_view name, double& seconds) {
+// A time-out or size of zero, below zero, infinite or not a number would wait for ever or
+// fail every request at once.
+void ApplyPositive(const std::optional<double>& given, std::string_view name, std::string_view unit,
+                   double& value) {
   if (!given) return;
   if (std::isfinite(*given) && *given > 0.0) {
-    seconds = *given;
+    value = *given;
     return;
   }
   std::ostringstream text;
-  text << "GameSettings::Apply() " << name << " " << *given << " is not a positive number of seconds, kept "
-       << seconds;
+  text << "GameSettings::Apply() " << name << " " << *given << " is not a positive number of " << unit
+       << ", kept " << value;
   platform::Log::Warning(text.str());
 }
 
 }  // namespace
 
-std::string GameSettings::BundleDirectoryOf(std::string_view server) {
-  std::string directory(server);
+std::string GameSettings::AsDirectory(std::string_view url) {
+  std::string directory(url);
   if (!directory.ends_with('/')) directory += '/';
-  return directory + std::string(CONST_BundlePath);
+  return directory;
+}
+
+std::string GameSettings::BundleDirectoryOf(std::string_view server) {
+  return AsDirectory(server) + std::string(CONST_BundlePath);
 }
 
 void GameSettings::Apply(const GameSettingsInput& input) {
   if (input.bundleUrl) {
-    bundleUrl = *input.bundleUrl;
+    bundleUrl = AsDirectory(*input.bundleUrl);
     bundleUrlGiven = true;
   }
   if (input.server) {
-    server = *input.server;
+    server = AsDirectory(*input.server);
     serverGiven = true;
     // A game server serves its bundles too, unless a bundle directory of its own is named.
     if (!bundleUrlGiven) bundleUrl = BundleDirectoryOf(server);
   }
   if (input.caFile) caFile = *input.caFile;
   if (input.offline) offline = *input.offline;
-  ApplySeconds(input.connectTimeoutSec, "connect-timeout", connectTimeoutSec);
-  ApplySeconds(input.requestTimeoutSec, "request-timeout", requestTimeoutSec);
+  ApplyPositive(input.connectTimeoutSec, "connect-timeout", "seconds", connectTimeoutSec);
+  ApplyPositive(input.requestTimeoutSec, "request-timeout", "seconds", requestTimeoutSec);
+  ApplyPositive(input.maxBundleMb, "max-bundle-mb", "megabytes", maxBundleMb);
 }
 
 std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, std::string_view source) {
@@ -110,9 +117,10 @@ std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, 
                            ReadString(*document, "ca-file", input.caFile);
   const auto offline = document->find("offline");
   const bool offlineRead = offline == document->end() || offline->is_boolean();
-  const bool secondsRead = ReadSeconds(*document, "connect-timeout", input.connectTimeoutSec) &&
-                           ReadSeconds(*document, "request-timeout", input.requestTimeoutSec);
-  if (!stringsRead || !offlineRead || !secondsRead) {
+  const bool numbersRead = ReadNumber(*document, "connect-timeout", input.connectTimeoutSec) &&
+                           ReadNumber(*document, "request-timeout", input.requestTimeoutSec) &&
+                           ReadNumber(*document, "max-bundle-mb", input.maxBundleMb);
+  if (!stringsRead || !offlineRead || !numbersRead) {
     platform::Log::Warning("GameSettings::ParseText() a setting of the wrong type, file ignored" + where);
     return std::nullopt;
   }
@@ -150,6 +158,8 @@ void GameSettings::Install() const {
   platform::Device::SetProbeHost(HostOf(server));
   platform::HttpClient::SetExtraCaFile(caFile);
   NetworkUtility::SetTimeouts(connectTimeoutSec, requestTimeoutSec);
+  // No bundle is meant to pass a terabyte; the bound keeps the byte count a whole number.
+  BundleManager::s_MaxUnsizedBundleBytes = std::llround(std::min(maxBundleMb, 1.0e6) * (1 << 20));
 }
 
 }  // namespace zantho

@@ -5,8 +5,10 @@
 // file (the same names as the command-line flags) and then from the flags, which win.
 //
 //   {"server": "https://127.0.0.1:3102/", "bundle-url": "https://127.0.0.1:3102/zantho/AssetBundles/",
-//    "ca-file": "/path/server.crt", "offline": false, "connect-timeout": 15, "request-timeout": 30}
+//    "ca-file": "/path/server.crt", "offline": false, "connect-timeout": 15, "request-timeout": 30,
+//    "max-bundle-mb": 64}
 
+#include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
 
 #include <filesystem>
@@ -24,6 +26,7 @@ struct GameSettingsInput {
   std::optional<bool> offline;
   std::optional<double> connectTimeoutSec;
   std::optional<double> requestTimeoutSec;
+  std::optional<double> maxBundleMb;
 };
 
 struct GameSettings {
@@ -40,16 +43,21 @@ struct GameSettings {
   // Game-server operations only; bundle downloads keep their own time-out.
   double connectTimeoutSec = NetworkUtility::CONST_DefaultConnectTimeoutSec;
   double requestTimeoutSec = NetworkUtility::CONST_DefaultTotalTimeoutSec;
+  // Megabytes (MiB) a bundle may have when its manifest records no size.
+  double maxBundleMb = static_cast<double>(BundleManager::CONST_DefaultMaxUnsizedBundleBytes >> 20);
   // The game server was named (file or flag): no local server is started beside the game.
   bool serverGiven = false;
   // A bundle directory was named; else it follows the game server.
   bool bundleUrlGiven = false;
 
+  // The address as a directory: ending in "/" (operation names and platform folders are
+  // appended to it), whether or not it was written so.
+  static std::string AsDirectory(std::string_view url);
   // The bundle directory a game server serves: its base address + "zantho/AssetBundles/".
   static std::string BundleDirectoryOf(std::string_view server);
 
-  // The members of `input` that are set replace these; a time-out that is not a positive,
-  // finite number of seconds is logged and the one before kept.
+  // The members of `input` that are set replace these (addresses taken as directories); a
+  // time-out or size that is not a positive, finite number is logged and the one before kept.
   void Apply(const GameSettingsInput& input);
 
   // The settings of a file. Nothing (logged) when the file cannot be read or is not a
@@ -64,7 +72,8 @@ struct GameSettings {
                               const std::filesystem::path& dataDir, const GameSettingsInput& flags);
 
   // Hands the addresses to the game's constants, the certificate to the HTTP client,
-  // the offline flag to the device and the time-outs to the game-server requests.
+  // the offline flag to the device, the time-outs to the game-server requests and the
+  // size limit to the bundle manager.
   void Install() const;
 };
 

@@ -70,6 +70,8 @@ class AssetBundle {
 
   const std::string& Name() const { return m_Name; }
   bool IsUnloaded() const { return !m_File; }
+  // The bundle file's bytes (to keep them elsewhere without a copy); empty once unloaded.
+  std::string_view Bytes() const { return m_File ? m_File->Bytes() : std::string_view(); }
   std::vector<std::string> GetAllAssetNames() const;
   // The names of its scene assets.
   std::vector<std::string> GetAllScenePaths() const;

@@ -1,11 +1,12 @@
 #include "platform/bundles/BundleCache.h"
 
 #include "platform/bundles/BundleName.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/bundles/WholeFile.h"
 #include "platform/services/Log.h"
-#include "platform/services/Resources.h"
+#include "platform/services/Sha256.h"
 
+#include <algorithm>
+#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -25,11 +26,32 @@ std::optional<std::filesystem::path> BundleCache::File(std::string_view name, st
   return m_Root / std::string(name) / (std::string(tag) + ".bundle");
 }
 
-std::optional<std::string> BundleCache::Read(std::string_view name, std::string_view tag) const {
+std::optional<BundleCache::Copy> BundleCache::Read(std::string_view name, std::string_view tag,
+                                                   std::int64_t maxBytes) const {
   const auto file = File(name, tag);
   std::error_code error;
   if (!file || !std::filesystem::is_regular_file(*file, error)) return std::nullopt;
-  return Resources::ReadFile(*file);
+  const std::uintmax_t size = std::filesystem::file_size(*file, error);
+  if (error) return std::nullopt;
+  if (size > static_cast<std::uintmax_t>(std::max<std::int64_t>(maxBytes, 0))) {
+    Log::Warning("BundleCache " + file->string() + " has " + std::to_string(size) + " bytes, more than the " +
+                 std::to_string(maxBytes) + " its bundle may have: removed unread");
+    std::filesystem::remove(*file, error);
+    return std::nullopt;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  Copy copy;
+  copy.bytes.resize(static_cast<std::size_t>(size));
+  Sha256Stream hash;
+  constexpr std::size_t CONST_Piece = std::size_t{1} << 20;
+  for (std::size_t at = 0; at < copy.bytes.size() && in; at += CONST_Piece) {
+    const std::size_t piece = std::min(CONST_Piece, copy.bytes.size() - at);
+    in.read(copy.bytes.data() + at, static_cast<std::streamsize>(piece));
+    hash.Update(std::string_view(copy.bytes).substr(at, static_cast<std::size_t>(in.gcount())));
+  }
+  if (!in) return std::nullopt;
+  copy.sha256 = hash.HexDigest();
+  return copy;
 }
 
 bool BundleCache::Write(std::string_view name, std::string_view tag, std::string_view bytes) const {
@@ -44,17 +66,19 @@ void BundleCache::Remove(std::string_view name, std::string_view tag) const {
   }
 }
 
-std::optional<std::string> BundleCache::ReadVersion(std::string_view name, int version) const {
-  return Read(name, VersionTag(version));
+std::optional<BundleCache::Copy> BundleCache::ReadVersion(std::string_view name, int version,
+                                                          std::int64_t maxBytes) const {
+  return Read(name, VersionTag(version), maxBytes);
 }
 
 bool BundleCache::WriteVersion(std::string_view name, int version, std::string_view bytes) const {
   return Write(name, VersionTag(version), bytes);
 }
 
-std::optional<std::string> BundleCache::ReadHash(std::string_view name, std::string_view hash) const {
+std::optional<BundleCache::Copy> BundleCache::ReadHash(std::string_view name, std::string_view hash,
+                                                       std::int64_t maxBytes) const {
   if (!IsSha256Hex(hash)) return std::nullopt;
-  return Read(name, HashTag(hash));
+  return Read(name, HashTag(hash), maxBytes);
 }
 
 bool BundleCache::WriteHash(std::string_view name, std::string_view hash, std::string_view bytes) const {

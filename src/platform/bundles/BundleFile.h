@@ -44,6 +44,8 @@ class BundleFile {
 
   const std::vector<Asset>& Assets() const { return m_Assets; }
   const Asset* Find(std::string_view name) const;
+  // The whole file as it was read.
+  std::string_view Bytes() const { return *m_Bytes; }
 
  private:
   std::shared_ptr<const std::string> m_Bytes;

@@ -1,9 +1,9 @@
 #include "platform/bundles/BundleManifest.h"
 
 #include "platform/bundles/BundleName.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
+#include "platform/services/Sha256.h"
 
 #include <algorithm>
 
@@ -32,6 +32,7 @@ std::string EntryProblem(const BundleManifestEntry& entry) {
     }
   }
   if (!IsSha256Hex(entry.Hash)) return "bad hash for " + entry.Name;
+  if (entry.Size < 0) return "bad size for " + entry.Name;
   for (const std::string& dependency : entry.Dependencies) {
     if (!IsSafeBundleName(dependency)) return "bad dependency name \"" + dependency + "\" of " + entry.Name;
   }
@@ -118,6 +119,11 @@ std::vector<std::string> BundleManifest::GetAllDependencies(std::string_view nam
 std::string BundleManifest::GetAssetBundleHash(std::string_view name) const {
   const BundleManifestEntry* entry = Find(name);
   return entry != nullptr ? entry->Hash : std::string();
+}
+
+std::int64_t BundleManifest::ByteLimit(std::string_view name, std::int64_t unsized) const {
+  const BundleManifestEntry* entry = Find(name);
+  return entry != nullptr && entry->Size > 0 ? entry->Size : unsized;
 }
 
 }  // namespace platform

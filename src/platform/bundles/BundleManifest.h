@@ -1,14 +1,17 @@
 #pragma once
 // The manifest of a platform's bundles: every bundle's full name, variant, direct
-// dependencies and SHA-256 content hash. It travels as the JSON text of the asset
-// "AssetBundleManifest" (kind manifest) inside the bundle named after the platform:
+// dependencies, SHA-256 content hash and size in bytes. It travels as the JSON text of the
+// asset "AssetBundleManifest" (kind manifest) inside the bundle named after the platform:
 //
 //   {"Bundles":[{"Name":"ab_localization.english","Variant":"english","Dependencies":[],
-//                "Hash":"<64 hex digits>"}, ...]}
+//                "Hash":"<64 hex digits>","Size":1234}, ...]}
+//
+// Manifests made before sizes were recorded have no "Size"; they read as sizing nothing.
 //
 // The names end up in cache paths and addresses, so a manifest with any name that is not a
 // plain bundle name (IsSafeBundleName) is refused whole.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +23,8 @@ struct BundleManifestEntry {
   std::string Name;     // the full name: base name, and "." + variant when there is one
   std::string Variant;  // empty when the bundle has none
   std::vector<std::string> Dependencies;
-  std::string Hash;  // SHA-256 of the bundle file, lower-case hex
+  std::string Hash;       // SHA-256 of the bundle file, lower-case hex
+  std::int64_t Size = 0;  // bytes of the bundle file; 0 when the manifest does not say
 
   template <class V>
   void Members(V&& v) {
@@ -28,6 +32,7 @@ struct BundleManifestEntry {
     v("Variant", Variant);
     v("Dependencies", Dependencies);
     v("Hash", Hash);
+    v("Size", Size);
   }
 };
 
@@ -51,6 +56,9 @@ class BundleManifest {
   std::vector<std::string> GetAllDependencies(std::string_view name) const;
   // The content hash; empty when the bundle is not listed.
   std::string GetAssetBundleHash(std::string_view name) const;
+  // The most bytes the named bundle's file may have, downloaded or read from a cache: the size
+  // recorded for it, or `unsized` when none is (an older manifest, a bundle it does not list).
+  std::int64_t ByteLimit(std::string_view name, std::int64_t unsized) const;
 
  private:
   std::vector<BundleManifestEntry> m_Entries;

@@ -3,12 +3,12 @@
 #include "platform/bundles/BundleFile.h"
 #include "platform/bundles/BundleManifest.h"
 #include "platform/bundles/BundleName.h"
-#include "platform/bundles/Sha256.h"
 #include "platform/bundles/WholeFile.h"
 #include "platform/core/ResourcePath.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+#include "platform/services/Sha256.h"
 
 namespace platform {
 
@@ -94,9 +94,9 @@ std::optional<PackedBundles> PackBundles(std::string_view bundleList,
     std::optional<std::string> bytes = PackOne(bundle, resourcesRoot);
     if (!bytes) return std::nullopt;
     const std::size_t dot = bundle.name.find('.');
-    BundleManifestEntry entry{bundle.name,
-                              dot == std::string::npos ? std::string() : bundle.name.substr(dot + 1),
-                              bundle.dependencies, Sha256Hex(*bytes)};
+    BundleManifestEntry entry{
+        bundle.name, dot == std::string::npos ? std::string() : bundle.name.substr(dot + 1),
+        bundle.dependencies, Sha256Hex(*bytes), static_cast<std::int64_t>(bytes->size())};
     if (!manifest.Add(std::move(entry))) return std::nullopt;
     bundleBytes[bundle.name] = std::move(*bytes);
   }

@@ -2,6 +2,7 @@
 
 #include "platform/net/ExtraCaStore.h"
 #include "platform/services/Resources.h"
+#include "platform/services/Sha256.h"
 #include "platform/time/FrameLoop.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ struct HttpTransfer {
   curl_slist* m_Headers = nullptr;
   std::array<char, CURL_ERROR_SIZE> m_ErrorBuffer{};
   bool m_TooLarge = false;
+  std::optional<Sha256Stream> m_BodyHash;
 
   ~HttpTransfer() {
     if (m_Easy != nullptr) curl_easy_cleanup(m_Easy);
@@ -65,7 +67,7 @@ struct HttpTransfer {
     if (result != CURLE_OK) {
       op.m_NetworkError = true;
       op.m_TimedOut = result == CURLE_OPERATION_TIMEDOUT;
-      if (m_TooLarge) {
+      if (m_TooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         op.m_Error = "response too large";
       } else if (m_ErrorBuffer[0] != '\0') {
         op.m_Error = m_ErrorBuffer.data();
@@ -75,6 +77,7 @@ struct HttpTransfer {
     } else if (status >= 400) {
       op.m_Error = op.m_StatusLine.empty() ? "HTTP " + std::to_string(status) : op.m_StatusLine;
     }
+    if (result == CURLE_OK && m_BodyHash) op.m_BodySha256 = m_BodyHash->HexDigest();
   }
 
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -86,6 +89,7 @@ struct HttpTransfer {
       return 0;  // ends the transfer with a write error
     }
     body.append(data, bytes);
+    if (self->m_BodyHash) self->m_BodyHash->Update(std::string_view(data, bytes));
     return bytes;
   }
 
@@ -98,6 +102,7 @@ struct HttpTransfer {
       while (!trimmed.empty() && (trimmed.back() == '\r' || trimmed.back() == '\n')) trimmed.remove_suffix(1);
       self->m_Operation->m_StatusLine = std::string(trimmed);
       self->m_Operation->m_Body.clear();
+      if (self->m_BodyHash) self->m_BodyHash->Restart();
     }
     return size * count;
   }
@@ -207,6 +212,9 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  // An announced length past the limit fails before any byte of the body comes.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.m_MaxResponseBytes));
+  if (request.m_HashBody) transfer->m_BodyHash.emplace();
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
   if (!pool.m_ExtraCaFile.empty()) {

@@ -33,8 +33,12 @@ struct HttpRequest {
   // Seconds; 0 leaves the library's defaults (connect: 300 s, total: none).
   double m_ConnectTimeoutSec = 0.0;
   double m_TotalTimeoutSec = 0.0;
-  // A response body longer than this fails the request ("response too large").
+  // A response body longer than this fails the request ("response too large"): at once when
+  // its announced length is, else as soon as the bytes pass it.
   std::int64_t m_MaxResponseBytes = std::int64_t{512} * 1024 * 1024;
+  // Reckon the body's SHA-256 as it arrives (BodySha256), so that a large download need not
+  // be read again to be checked.
+  bool m_HashBody = false;
 };
 
 class HttpOperation {
@@ -56,6 +60,10 @@ class HttpOperation {
   long Status() const { return m_Status; }
   // The response body as received (bytes; the game's texts are UTF-8).
   const std::string& Text() const { return m_Body; }
+  // Hands the body over without a copy; Text() is empty afterwards.
+  std::string TakeText() { return std::move(m_Body); }
+  // The SHA-256 of the whole body, once done, when the request asked for it (m_HashBody).
+  const std::string& BodySha256() const { return m_BodySha256; }
   // Why it failed: the transport's message, or the status line for an HTTP error;
   // empty for a success.
   const std::string& Error() const { return m_Error; }
@@ -80,6 +88,7 @@ class HttpOperation {
   long m_Status = 0;
   std::string m_StatusLine;
   std::string m_Body;
+  std::string m_BodySha256;
   std::string m_Error;
   std::int64_t m_ExpectedBytes = -1;
 };

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -23,11 +27,23 @@ std::string DefaultPlatformName() {
 #endif
 }
 
+// One resolution of the probe host. Shared with its thread, so that neither a new host nor
+// the end of the run waits for a resolver that hangs.
+struct Probe {
+  std::mutex mutex;
+  bool done = false;
+  std::string error;  // why the host does not resolve; empty when it does
+};
+
 struct State {
   std::string platformName = DefaultPlatformName();
   bool offline = false;
   std::string probeHost;
+  Device::HostResolver resolver;
+  std::chrono::duration<double> refresh{Device::CONST_ReachabilityRefreshSec};
+  std::shared_ptr<Probe> probe;  // the resolution in flight
   std::optional<bool> probeResolves;
+  std::chrono::steady_clock::time_point answeredAt;
   std::vector<std::string> openedUrls;
   std::function<bool(std::string_view)> urlHandler;
   bool quitRequested = false;
@@ -43,13 +59,45 @@ State& S() {
   return state;
 }
 
-bool HostResolves(const std::string& host) {
+std::string SystemResolve(const std::string& host) {
   addrinfo hints{};
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* result = nullptr;
   const int status = getaddrinfo(host.c_str(), nullptr, &hints, &result);
   if (result != nullptr) freeaddrinfo(result);
-  return status == 0;
+  return status == 0 ? std::string() : std::string(gai_strerror(status));
+}
+
+void StartProbe(State& s) {
+  auto probe = std::make_shared<Probe>();
+  s.probe = probe;
+  std::thread([probe, host = s.probeHost, resolve = s.resolver ? s.resolver : SystemResolve] {
+    std::string error = resolve(host);
+    const std::lock_guard lock(probe->mutex);
+    probe->error = std::move(error);
+    probe->done = true;
+  }).detach();
+}
+
+// Takes the answer of a finished resolution, logging a change for the worse or the better.
+void PickUpProbe(State& s) {
+  if (!s.probe) return;
+  std::string error;
+  {
+    const std::lock_guard lock(s.probe->mutex);
+    if (!s.probe->done) return;
+    error = s.probe->error;
+  }
+  s.probe.reset();
+  const bool resolves = error.empty();
+  if (!resolves && s.probeResolves != false) {
+    Log::Warning("Device::Reachability() the host " + s.probeHost + " does not resolve (" + error +
+                 "): counted as not reachable");
+  } else if (resolves && s.probeResolves == false) {
+    Log::Info("Device::Reachability() the host " + s.probeHost + " resolves again");
+  }
+  s.probeResolves = resolves;
+  s.answeredAt = std::chrono::steady_clock::now();
 }
 
 bool IsAllowedScheme(std::string_view url) {
@@ -69,17 +117,30 @@ InternetReachability Device::Reachability() {
   State& s = S();
   if (s.offline) return InternetReachability::NotReachable;
   if (s.probeHost.empty()) return InternetReachability::ReachableViaLocalArea;
-  if (!s.probeResolves) s.probeResolves = HostResolves(s.probeHost);
-  return *s.probeResolves ? InternetReachability::ReachableViaLocalArea : InternetReachability::NotReachable;
+  PickUpProbe(s);
+  if (!s.probe && (!s.probeResolves || std::chrono::steady_clock::now() - s.answeredAt >= s.refresh)) {
+    StartProbe(s);
+  }
+  return s.probeResolves.value_or(true) ? InternetReachability::ReachableViaLocalArea
+                                        : InternetReachability::NotReachable;
 }
 
 void Device::SetOffline(bool offline) { S().offline = offline; }
 bool Device::IsOffline() { return S().offline; }
 
 void Device::SetProbeHost(std::string host) {
-  S().probeHost = std::move(host);
-  S().probeResolves.reset();
+  State& s = S();
+  s.probeHost = std::move(host);
+  s.probeResolves.reset();
+  s.probe.reset();
+  // Started now, so the answer is usually in by the first frame that asks.
+  if (!s.probeHost.empty() && !s.offline) StartProbe(s);
 }
+
+void Device::SetReachabilityRefreshSec(double seconds) {
+  S().refresh = std::chrono::duration<double>(seconds);
+}
+void Device::SetHostResolver(HostResolver resolver) { S().resolver = std::move(resolver); }
 
 bool Device::OpenUrl(std::string_view url) {
   if (!IsAllowedScheme(url)) {
