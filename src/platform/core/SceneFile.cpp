@@ -37,6 +37,35 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// The scene file `name` names below `folder`, exactly or else without regard to case.
+std::optional<std::string> FindUnder(const std::filesystem::path& folder, std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path exact = folder / (std::string(name) + std::string(CONST_Extension));
+  std::error_code error;
+  if (fs::is_regular_file(exact, error)) return exact.string();
+  // Names match without regard to case: walk the folders one segment at a time.
+  fs::path current = folder;
+  std::string_view rest = name;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const bool last = slash == std::string_view::npos;
+    const std::string wanted =
+        Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
+    rest = last ? std::string_view{} : rest.substr(slash + 1);
+    bool found = false;
+    for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
+      if (Lower(it->path().filename().string()) == wanted &&
+          (last ? it->is_regular_file() : it->is_directory())) {
+        current = it->path();
+        found = true;
+        break;
+      }
+    }
+    if (!found) return std::nullopt;
+  }
+  return current.string();
+}
+
 // ---- building ------------------------------------------------------------------
 
 // One file being built: its top objects, and the references to fix up once all exist.
@@ -375,33 +404,11 @@ Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)
 }  // namespace
 
 std::optional<std::string> SceneFile::FindFile(std::string_view name) {
-  namespace fs = std::filesystem;
   if (!IsSafeResourcePath(name)) return std::nullopt;
-  const fs::path folder = Resources::Root() / "scenes";
-  const fs::path exact = folder / (std::string(name) + std::string(CONST_Extension));
-  std::error_code error;
-  if (fs::is_regular_file(exact, error)) return exact.string();
-  // Names match without regard to case: walk the folders one segment at a time.
-  fs::path current = folder;
-  std::string_view rest = name;
-  while (!rest.empty()) {
-    const std::size_t slash = rest.find('/');
-    const bool last = slash == std::string_view::npos;
-    const std::string wanted =
-        Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
-    rest = last ? std::string_view{} : rest.substr(slash + 1);
-    bool found = false;
-    for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
-      if (Lower(it->path().filename().string()) == wanted &&
-          (last ? it->is_regular_file() : it->is_directory())) {
-        current = it->path();
-        found = true;
-        break;
-      }
-    }
-    if (!found) return std::nullopt;
+  for (const std::filesystem::path& root : Resources::Roots()) {
+    if (auto file = FindUnder(root / "scenes", name)) return file;
   }
-  return current.string();
+  return std::nullopt;
 }
 
 std::shared_ptr<const Json> SceneFile::Load(std::string_view name) {

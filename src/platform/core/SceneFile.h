@@ -43,7 +43,8 @@ class Scene;
 class SceneFile {
  public:
   // The file of a scene or template by name, matched without regard to case
-  // ("soapbox" finds SoapBox.scene.json); nothing when there is none.
+  // ("soapbox" finds SoapBox.scene.json), under the scenes folder of the first resource
+  // root that has it (Resources::Roots); nothing when there is none.
   static std::optional<std::string> FindFile(std::string_view name);
   // The parsed document of a scene or template file, cached; nothing (logged, naming the
   // file) when it is missing or malformed.
