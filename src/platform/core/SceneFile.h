@@ -54,7 +54,9 @@ class SceneFile {
   static void ClearCache();
 
   // Builds the document's top objects into `scene` (or under `parent` when given);
-  // answers the objects made. Unknown component types and unresolved paths are logged.
+  // answers the objects made. Unknown component types, fields the component does not
+  // have, unresolved paths and bindings to methods their target does not offer (looked for
+  // once the whole file is built) are logged, one line each.
   static std::vector<GameObject*> Build(const Json& document, std::string_view source, Scene* scene,
                                         GameObject* parent = nullptr);
   // Builds only the first top object of a template document under `parent`.
