@@ -23,11 +23,12 @@ function(zantho_library name)
 endfunction()
 
 # zantho_test(NAME DEPS a b c): one test program of every .cpp in the calling folder, registered with CTest.
+# Its main (tests/support) adds tests/resources as a second resource root.
 function(zantho_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE zantho_options ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE zantho_options ${ARG_DEPS} zantho_test_main GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZANTHO_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
 endfunction()

@@ -8,6 +8,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
+#include "platform/services/Resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,4 +55,12 @@ BENCHMARK(BM_SoapBoxSceneFrameSoftware)->Unit(benchmark::kMillisecond)->MinTime(
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The street of passers-by is a test scene (tests/resources).
+  platform::Resources::AddRoot(ZANTHO_TEST_RESOURCES);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -44,10 +44,10 @@ class GameBinaryTest : public ::testing::Test {
   std::filesystem::path m_DataDir;
 };
 
-TEST_F(GameBinaryTest, DemoSceneRunsItsFramesAndSavesTheStore) {
-  const RunResult result = RunGame("--headless --scene Demo --frames 120 " + DataDir());
+TEST_F(GameBinaryTest, ASceneRunsItsFramesAndSavesTheStore) {
+  const RunResult result = RunGame("--headless --scene Title --frames 120 " + DataDir());
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_EQ(CountOf(result.output, "scene: Demo\n"), 1) << result.output;
+  EXPECT_EQ(CountOf(result.output, "scene: Title\n"), 1) << result.output;
   EXPECT_EQ(CountOf(result.output, "running headless"), 0);
   EXPECT_EQ(CountOf(result.output, "[warning]") + CountOf(result.output, "[error]"), 0) << result.output;
   EXPECT_TRUE(std::filesystem::exists(m_DataDir / "prefs.sqlite3"));
@@ -62,9 +62,12 @@ TEST_F(GameBinaryTest, WithoutASceneOrADisplayItOpensTheEntrySceneAndSaysItRunsH
 }
 
 TEST_F(GameBinaryTest, BadArgumentsAndMissingScenesFail) {
-  const RunResult missing = RunGame("--headless --scene NoSuchScene --frames 1 " + DataDir());
-  EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(CountOf(missing.output, "LoadScene() cannot open the scene NoSuchScene"), 1) << missing.output;
+  // The tests' own scenes (tests/resources) are not the game's: it ships without them.
+  for (const std::string scene : {"NoSuchScene", "TestCoreScene"}) {
+    const RunResult missing = RunGame("--headless --scene " + scene + " --frames 1 " + DataDir());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(CountOf(missing.output, "LoadScene() cannot open the scene " + scene), 1) << missing.output;
+  }
   EXPECT_NE(RunGame("--log-level loud " + DataDir()).exitCode, 0);
   EXPECT_NE(RunGame("--frames -3 " + DataDir()).exitCode, 0);
   const RunResult help = RunGame("--help");
@@ -111,9 +114,9 @@ TEST_F(GameBinaryTest, APlayedGameRunsInRealTimeAndStopsCleanlyOnSigterm) {
 }
 
 TEST_F(GameBinaryTest, LogLevelHidesLowerLines) {
-  const RunResult result = RunGame("--headless --scene Demo --frames 1 --log-level warning " + DataDir());
+  const RunResult result = RunGame("--headless --scene Title --frames 1 --log-level warning " + DataDir());
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(CountOf(result.output, "scene: Demo"), 0) << result.output;
+  EXPECT_EQ(CountOf(result.output, "scene: Title"), 0) << result.output;
 }
 
 }  // namespace

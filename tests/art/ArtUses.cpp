@@ -79,8 +79,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-bool IsTestFixture(const std::filesystem::path& file) { return StartsWith(file.filename().string(), "Test"); }
-
 // A literal that can be a resource name: letters, digits, "_" and "/" only.
 bool IsNameShaped(std::string_view text) {
   return !text.empty() && text.front() != '/' && std::all_of(text.begin(), text.end(), [](unsigned char c) {
@@ -165,14 +163,12 @@ const std::vector<SpritePattern>& KnownSpritePatterns() {
 
 void CollectScenes(ArtUses& uses) {
   for (const auto& file : content::FilesUnder(content::ResourcesRoot() / "scenes", {".scene.json"})) {
-    if (IsTestFixture(file)) continue;
     if (auto document = ReadJson(file, uses)) CollectDocument(*document, content::ShortName(file), uses);
   }
 }
 
 void CollectMaterials(ArtUses& uses) {
   for (const auto& file : content::FilesUnder(content::ResourcesRoot() / "materials", {".material.json"})) {
-    if (IsTestFixture(file)) continue;
     if (auto document = ReadJson(file, uses)) CollectDocument(*document, content::ShortName(file), uses);
   }
 }

@@ -41,7 +41,8 @@ void CollectCodeText(std::string_view source, const std::string& where,
 
 const std::vector<SpritePattern>& KnownSpritePatterns();
 
-// Scene and template files other than the engine's test fixtures ("Test*").
+// The shipped scene, template and material files (the tests' own live in tests/resources
+// and are not scanned).
 void CollectScenes(ArtUses& uses);
 void CollectMaterials(ArtUses& uses);
 void CollectCode(ArtUses& uses);

@@ -83,7 +83,7 @@ void CollectSceneKeys(const KeyAreas& areas, KeyUses& uses) {
       uses.problems.push_back(ShortName(file) + ": cannot be read");
       continue;
     }
-    // A scene that is not JSON is the scene loader's to report (some are its fixtures).
+    // A scene that is not JSON is the scene loader's to report.
     const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (json.is_discarded()) continue;
     std::vector<std::string> strings;

@@ -158,8 +158,9 @@ TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
   ASSERT_TRUE(LoadPlayerData::Save());
 
   Restart();
+  // A new record, read from the store: the run flags set above (IsThinker, IsExpert) come
+  // back false. Its address says nothing, the allocator may hand the old one out again.
   ZanthoPlayerData& loaded = Record();
-  ASSERT_NE(&loaded, &record);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.GetData(i), 10.5f * (i + 1));
   EXPECT_EQ(loaded.Money, 777);
   EXPECT_EQ(loaded.EquippedSkillKey, "Gossip");

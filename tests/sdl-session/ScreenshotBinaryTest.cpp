@@ -37,7 +37,7 @@ TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
   std::filesystem::create_directories(dir);
   const std::filesystem::path shot = dir / "shot.png";
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
-                              std::string(ZANTHO_BINARY) + " --scene TestSdlScreen --offline --data-dir " +
+                              std::string(ZANTHO_BINARY) + " --scene Title --offline --data-dir " +
                               dir.string() + " --frames 30 --screenshot " + shot.string() + " 2>&1";
   const CommandRun run = RunCommand(command);
   const std::string& output = run.output;
@@ -53,7 +53,7 @@ TEST(ScreenshotBinaryTest, WithoutADisplayTheScreenshotIsDrawnOffscreen) {
   ASSERT_TRUE(picture.Valid());
   EXPECT_EQ(picture.Width(), 1280);
   EXPECT_EQ(picture.Height(), 720);
-  EXPECT_TRUE(platform::test::Near(picture.At(100, 40), {0x20, 0x30, 0x60}));  // the scene's top bar
+  EXPECT_TRUE(platform::test::Near(picture.At(620, 540), {0x6A, 0xC0, 0x6F}));  // the title's start button
   EXPECT_GT(picture.DistinctColours(), 8);
   std::filesystem::remove_all(dir);
 }

@@ -7,7 +7,8 @@
 //    public:
 //     // 1. Fields read from the scene file, written out, and copied by Instantiate: list
 //     //    each once, by the name it has in the file. Absent fields keep their initial
-//     //    value; a field of the wrong JSON type is logged and keeps it too.
+//     //    value; a field of the wrong JSON type is logged and keeps it too, and a member
+//     //    of the file's entry that is not listed here is logged.
 //     void Fields(platform::FieldVisitor& v) override {
 //       v("m_Speed", m_Speed);            // float, int, bool, string, glm vectors, Color, records...
 //       v("m_Target", m_Target);          // 3. a reference: written in the file as an object path
@@ -15,6 +16,8 @@
 //       v("onDone", m_OnDone);            //    handler bindings: [{"target": "A/B", "method": "M"}]
 //     }
 //     // 5. Methods callable by name (from bindings, SendMessage and button click lists).
+//     //    The same list answers GameObject::OffersMethod: a file's binding to a name
+//     //    that no component of its target lists is logged when the file loads.
 //     void Methods(platform::MethodList& m) override {
 //       m("TrySpin", [this] { TrySpin(); });
 //       m("SetSpeed", [this](std::string_view text) { ... });  // takes the binding's argument

@@ -115,26 +115,37 @@ void InvokeBindings(const std::vector<Binding>& bindings);
 // Passed to Component::Methods: the component names each method it offers, and the
 // one asked for is called.   m("TryClose", [this] { TryClose(); });
 //                           m("SelectTab", [this](std::string_view tab) { ... });
+// The same listing answers whether a method is offered (Asking), so no second list of
+// names has to be kept beside it.
 class MethodList {
  public:
   MethodList(std::string_view wanted, std::string_view argument) : m_Wanted(wanted), m_Argument(argument) {}
+  // A list that calls nothing, only counts the methods named `wanted`.
+  static MethodList Asking(std::string_view wanted) {
+    MethodList list(wanted, {});
+    list.m_Call = false;
+    return list;
+  }
 
   template <class F>
   void operator()(std::string_view name, F&& method) {
     if (name != m_Wanted) return;
-    ++m_Calls;
+    ++m_Matches;
+    if (!m_Call) return;
     if constexpr (std::is_invocable_v<F, std::string_view>) {
       method(m_Argument);
     } else {
       method();
     }
   }
-  int Calls() const { return m_Calls; }
+  // The methods of the wanted name met (and called, unless only asking).
+  int Matches() const { return m_Matches; }
 
  private:
   std::string_view m_Wanted;
   std::string_view m_Argument;
-  int m_Calls = 0;
+  bool m_Call = true;
+  int m_Matches = 0;
 };
 
 // ---- the visitor ----------------------------------------------------------------

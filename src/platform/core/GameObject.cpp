@@ -181,9 +181,18 @@ int GameObject::SendMessage(std::string_view method, std::string_view argument) 
   for (std::size_t i = 0; i < m_Components.size() && self; ++i) {
     MethodList list(method, argument);
     m_Components[i]->Methods(list);
-    calls += list.Calls();
+    calls += list.Matches();
   }
   return calls;
+}
+
+bool GameObject::OffersMethod(std::string_view method) const {
+  for (const auto& component : m_Components) {
+    MethodList list = MethodList::Asking(method);
+    component->Methods(list);
+    if (list.Matches() > 0) return true;
+  }
+  return false;
 }
 
 void GameObject::SendClick() { Lifecycle::Click(*this); }

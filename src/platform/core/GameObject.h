@@ -95,6 +95,8 @@ class GameObject final : public Object {
   // Calls the exposed method `method` (Component::Methods) on every component; answers how
   // many were called. Nothing is logged; see InvokeBindings for the logging form.
   int SendMessage(std::string_view method, std::string_view argument = {});
+  // Whether a component offers the exposed method `method` (nothing is called).
+  bool OffersMethod(std::string_view method) const;
   // The toolkit's click: OnClick on every enabled behaviour, when the object is active.
   void SendClick();
   void SendPress(bool pressed);

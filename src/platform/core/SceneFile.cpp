@@ -15,7 +15,9 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -37,9 +39,40 @@ std::string Lower(std::string_view text) {
   return out;
 }
 
+// The scene file `name` names below `folder`, exactly or else without regard to case.
+std::optional<std::string> FindUnder(const std::filesystem::path& folder, std::string_view name) {
+  namespace fs = std::filesystem;
+  const fs::path exact = folder / (std::string(name) + std::string(CONST_Extension));
+  std::error_code error;
+  if (fs::is_regular_file(exact, error)) return exact.string();
+  // Names match without regard to case: walk the folders one segment at a time.
+  fs::path current = folder;
+  std::string_view rest = name;
+  while (!rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const bool last = slash == std::string_view::npos;
+    const std::string wanted =
+        Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
+    rest = last ? std::string_view{} : rest.substr(slash + 1);
+    bool found = false;
+    for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
+      if (Lower(it->path().filename().string()) == wanted &&
+          (last ? it->is_regular_file() : it->is_directory())) {
+        current = it->path();
+        found = true;
+        break;
+      }
+    }
+    if (!found) return std::nullopt;
+  }
+  return current.string();
+}
+
 // ---- building ------------------------------------------------------------------
 
-// One file being built: its top objects, and the references to fix up once all exist.
+// One file being built: its top objects, the references to fix up once all exist, and
+// the bound methods to look for once the outermost file is whole (an entry may add
+// components to a template's objects after the template itself is built).
 struct BuildContext {
   std::string source;
   std::vector<GameObject*> roots;
@@ -49,6 +82,13 @@ struct BuildContext {
     std::string where;
   };
   std::vector<PendingRef> refs;
+  struct PendingMethod {
+    Weak<GameObject> target;
+    std::string method;
+    std::string source;
+    std::string where;
+  };
+  std::vector<PendingMethod> methods;
   int depth = 0;        // templates inside templates
   int objectDepth = 0;  // levels of children above the object being built, templates included
 
@@ -74,6 +114,16 @@ struct BuildContext {
     }
     refs.clear();
   }
+
+  void CheckMethods() {
+    for (const PendingMethod& pending : methods) {
+      GameObject* target = pending.target.Get();
+      if (target != nullptr && !target->OffersMethod(pending.method))
+        Log::Warning("SceneFile " + pending.source + ": no method \"" + pending.method + "\" on " +
+                     target->Path() + " (" + pending.where + ")");
+    }
+    methods.clear();
+  }
 };
 
 class JsonFieldReader final : public FieldVisitor {
@@ -81,15 +131,28 @@ class JsonFieldReader final : public FieldVisitor {
   JsonFieldReader(const Json& json, BuildContext& context, std::string where)
       : m_Json(json), m_Context(context), m_Where(std::move(where)) {}
 
+  // Logs each member of the component's entry that is none of the fields it listed
+  // ("enabled" belongs to behaviours only).
+  void ReportUnknownFields(bool isBehaviour) const {
+    for (const auto& [key, value] : m_Json.items()) {
+      if (key == "type" || (key == "enabled" && isBehaviour) || m_Known.contains(key)) continue;
+      Log::Warning("SceneFile " + m_Context.source + ": no field \"" + key + "\" (" + m_Where + ")");
+    }
+  }
+  void WrongType(const char* name) const {
+    Log::Warning("SceneFile " + m_Context.source + ": field " + name + " has the wrong type (" + m_Where +
+                 ")");
+  }
+
  protected:
   void Value(const char* name, ValueField& field) override {
-    const auto it = m_Json.find(name);
+    const auto it = Find(name);
     if (it == m_Json.end()) return;
     if (!field.Set(*it)) WrongType(name);
   }
 
   void Reference(const char* name, RefField& field) override {
-    const auto it = m_Json.find(name);
+    const auto it = Find(name);
     if (it == m_Json.end()) return;
     if (field.IsList()) {
       if (!it->is_array()) return WrongType(name);
@@ -104,17 +167,18 @@ class JsonFieldReader final : public FieldVisitor {
   }
 
   void Bindings(const char* name, std::vector<Binding>& field) override {
-    const auto it = m_Json.find(name);
+    const auto it = Find(name);
     if (it == m_Json.end()) return;
     if (!it->is_array()) return WrongType(name);
     field.clear();
     for (const Json& entry : *it) {
       if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string())
         return WrongType(name);
+      const auto argument = entry.find("argument");
+      if (argument != entry.end() && !argument->is_string()) return WrongType(name);
       Binding binding;
       binding.method = entry["method"].get<std::string>();
-      if (entry.contains("argument") && entry["argument"].is_string())
-        binding.argument = entry["argument"].get<std::string>();
+      if (argument != entry.end()) binding.argument = argument->get<std::string>();
       field.push_back(std::move(binding));
     }
     // The list is complete, so its elements stay where they are until the references are fixed.
@@ -122,15 +186,22 @@ class JsonFieldReader final : public FieldVisitor {
       const Json& entry = (*it)[i];
       if (entry.contains("target")) {
         Weak<GameObject>* target = &field[i].target;
-        Defer(entry["target"], name, [target](GameObject* o) { target->Reset(o); });
+        BuildContext* context = &m_Context;
+        BuildContext::PendingMethod check{{}, field[i].method, m_Context.source, m_Where + " " + name};
+        Defer(entry["target"], name, [target, context, check](GameObject* o) {
+          target->Reset(o);
+          if (o == nullptr) return;
+          context->methods.push_back(check);
+          context->methods.back().target.Reset(o);
+        });
       }
     }
   }
 
  private:
-  void WrongType(const char* name) {
-    Log::Warning("SceneFile " + m_Context.source + ": field " + name + " has the wrong type (" + m_Where +
-                 ")");
+  Json::const_iterator Find(const char* name) {
+    m_Known.insert(name);
+    return m_Json.find(name);
   }
   void Defer(const Json& path, const char* name, std::function<void(GameObject*)> assign) {
     if (path.is_null()) return;
@@ -141,6 +212,7 @@ class JsonFieldReader final : public FieldVisitor {
   const Json& m_Json;
   BuildContext& m_Context;
   std::string m_Where;
+  std::set<std::string, std::less<>> m_Known;
 };
 
 bool ReadVec3(const Json& entry, const char* key, glm::vec3& out, const BuildContext& context) {
@@ -198,6 +270,7 @@ GameObject* BuildFromTemplate(const std::string& path, GameObject* parent, Scene
   if (root == nullptr) return nullptr;
   inner.roots.push_back(root);
   inner.ResolveAll();
+  std::move(inner.methods.begin(), inner.methods.end(), std::back_inserter(outer.methods));
   return root;
 }
 
@@ -223,9 +296,13 @@ void BuildComponents(const Json& entry, GameObject& object, BuildContext& contex
     }
     JsonFieldReader reader(json, context, type + " on " + object.Path());
     component->Fields(reader);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-      if (const auto it = json.find("enabled"); it != json.end() && it->is_boolean()) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    reader.ReportUnknownFields(behaviour != nullptr);
+    if (const auto it = json.find("enabled"); behaviour != nullptr && it != json.end()) {
+      if (it->is_boolean()) {
         SceneBuilder::SetEnabledBeforeAnnounce(*behaviour, it->get<bool>());
+      } else {
+        reader.WrongType("enabled");
       }
     }
     object.AttachComponent(std::move(component), false);
@@ -276,6 +353,7 @@ std::vector<GameObject*> BuildDocument(const Json& document, std::string_view so
     if (firstOnly && !context.roots.empty()) break;
   }
   context.ResolveAll();
+  context.CheckMethods();
   std::vector<Weak<GameObject>> made(context.roots.begin(), context.roots.end());
   for (auto& root : made) {
     if (GameObject* object = root.Get()) SceneBuilder::Announce(*object);
@@ -375,33 +453,11 @@ Json WriteObject(const GameObject& object, const std::function<Json(GameObject*)
 }  // namespace
 
 std::optional<std::string> SceneFile::FindFile(std::string_view name) {
-  namespace fs = std::filesystem;
   if (!IsSafeResourcePath(name)) return std::nullopt;
-  const fs::path folder = Resources::Root() / "scenes";
-  const fs::path exact = folder / (std::string(name) + std::string(CONST_Extension));
-  std::error_code error;
-  if (fs::is_regular_file(exact, error)) return exact.string();
-  // Names match without regard to case: walk the folders one segment at a time.
-  fs::path current = folder;
-  std::string_view rest = name;
-  while (!rest.empty()) {
-    const std::size_t slash = rest.find('/');
-    const bool last = slash == std::string_view::npos;
-    const std::string wanted =
-        Lower(std::string(rest.substr(0, slash)) + (last ? std::string(CONST_Extension) : ""));
-    rest = last ? std::string_view{} : rest.substr(slash + 1);
-    bool found = false;
-    for (fs::directory_iterator it(current, error), end; !error && it != end; it.increment(error)) {
-      if (Lower(it->path().filename().string()) == wanted &&
-          (last ? it->is_regular_file() : it->is_directory())) {
-        current = it->path();
-        found = true;
-        break;
-      }
-    }
-    if (!found) return std::nullopt;
+  for (const std::filesystem::path& root : Resources::Roots()) {
+    if (auto file = FindUnder(root / "scenes", name)) return file;
   }
-  return current.string();
+  return std::nullopt;
 }
 
 std::shared_ptr<const Json> SceneFile::Load(std::string_view name) {

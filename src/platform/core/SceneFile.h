@@ -43,7 +43,8 @@ class Scene;
 class SceneFile {
  public:
   // The file of a scene or template by name, matched without regard to case
-  // ("soapbox" finds SoapBox.scene.json); nothing when there is none.
+  // ("soapbox" finds SoapBox.scene.json), under the scenes folder of the first resource
+  // root that has it (Resources::Roots); nothing when there is none.
   static std::optional<std::string> FindFile(std::string_view name);
   // The parsed document of a scene or template file, cached; nothing (logged, naming the
   // file) when it is missing or malformed.
@@ -53,7 +54,9 @@ class SceneFile {
   static void ClearCache();
 
   // Builds the document's top objects into `scene` (or under `parent` when given);
-  // answers the objects made. Unknown component types and unresolved paths are logged.
+  // answers the objects made. Unknown component types, fields the component does not
+  // have, unresolved paths and bindings to methods their target does not offer (looked for
+  // once the whole file is built) are logged, one line each.
   static std::vector<GameObject*> Build(const Json& document, std::string_view source, Scene* scene,
                                         GameObject* parent = nullptr);
   // Builds only the first top object of a template document under `parent`.

@@ -14,6 +14,11 @@ std::optional<std::filesystem::path>& RootSetting() {
   return root;
 }
 
+std::vector<std::filesystem::path>& AddedRoots() {
+  static std::vector<std::filesystem::path> roots;
+  return roots;
+}
+
 std::filesystem::path ExecutableDir() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -50,11 +55,27 @@ const std::filesystem::path& Resources::Root() {
 
 void Resources::SetRoot(std::filesystem::path root) { RootSetting() = std::move(root); }
 
+void Resources::AddRoot(std::filesystem::path root) { AddedRoots().push_back(std::move(root)); }
+
+std::vector<std::filesystem::path> Resources::Roots() {
+  std::vector<std::filesystem::path> roots{Root()};
+  roots.insert(roots.end(), AddedRoots().begin(), AddedRoots().end());
+  return roots;
+}
+
 std::optional<std::filesystem::path> Resources::Find(std::string_view path) {
   if (!IsSafeRelative(path)) return std::nullopt;
   static constexpr std::array<std::string_view, 5> kExtensions{".tsv", ".csv", ".txt", ".json", ""};
   for (std::string_view ext : kExtensions) {
-    std::filesystem::path file = Root() / (std::string(path) + std::string(ext));
+    if (auto file = FindFile(std::string(path) + std::string(ext))) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) {
+  if (!IsSafeRelative(path)) return std::nullopt;
+  for (const std::filesystem::path& root : Roots()) {
+    std::filesystem::path file = root / path;
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec)) return file;
   }

@@ -1,10 +1,13 @@
 #pragma once
 // Packaged read-only resources under resources/, addressed by path without extension.
+// Tests add a second root of their own scenes and materials (tests/resources); the game
+// adds none, so it opens only what it ships.
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -15,12 +18,18 @@ class Resources {
   // next to the running binary or one folder above it.
   static const std::filesystem::path& Root();
   static void SetRoot(std::filesystem::path root);
+  // A folder searched after the root (and after those added before it).
+  static void AddRoot(std::filesystem::path root);
+  // The root, then the added folders.
+  static std::vector<std::filesystem::path> Roots();
 
   // The text of "path" + one of the known extensions (.tsv, .csv, .txt, .json, none);
   // nothing when no such file exists.
   static std::optional<std::string> LoadText(std::string_view path);
   // The file a resource path names, if it exists.
   static std::optional<std::filesystem::path> Find(std::string_view path);
+  // The file at this path, extension included, below the first root that has it.
+  static std::optional<std::filesystem::path> FindFile(std::string_view path);
 
   static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 };

@@ -22,8 +22,8 @@ MaterialPtr Material::Load(std::string_view name) {
     Log::Error("Material.Load() refused the name " + std::string(name));
     return nullptr;
   }
-  const auto file = Resources::Root() / "materials" / (std::string(name) + ".material.json");
-  const auto text = Resources::ReadFile(file);
+  const auto file = Resources::FindFile("materials/" + std::string(name) + ".material.json");
+  const auto text = file ? Resources::ReadFile(*file) : std::nullopt;
   if (!text) {
     Log::Error("Material.Load() no material " + std::string(name));
     return nullptr;
@@ -31,7 +31,7 @@ MaterialPtr Material::Load(std::string_view name) {
   std::string error;
   const auto json = ParseJson(*text, &error);
   if (!json || !json->is_object()) {
-    Log::Error("Material.Load() malformed material " + file.string() + ": " + error);
+    Log::Error("Material.Load() malformed material " + file->string() + ": " + error);
     return nullptr;
   }
   MaterialPtr material = FromJson(*json, std::string(name));

@@ -70,6 +70,34 @@ TEST_F(SceneFileTest, UnknownTypesAndWrongFieldTypesAreLoggedAndSkipped) {
   EXPECT_FLOAT_EQ(after->m_Speed, 1.0f);
 }
 
+TEST_F(SceneFileTest, FieldsAndBoundMethodsTheComponentsDoNotHaveAreLoggedOnceEach) {
+  // The template's binding reaches its top object, whose probe only the entry adds: the
+  // methods are looked for once the whole file is built, so that one is found.
+  const auto document = SceneFile::Parse(R"({"objects": [
+      {"name": "Root", "components": [{"type": "TestProbe", "m_Sped": 2, "onDone": [
+        {"target": "Side", "method": "Hit"}, {"target": "Side", "method": "Hti"},
+        {"target": "Side/Empty", "method": "Hit"}, {"target": "Slot", "method": "Say"}]}]},
+      {"name": "Side", "components": [
+        {"type": "TestProbe", "enabled": "no", "onDone": [{"target": "Root", "method": "Say", "argument": 3}]}],
+       "children": [{"name": "Empty"}]},
+      {"template": "TestTemplates/TestCoreSlot", "name": "Slot", "components": [{"type": "TestProbe"}]}]})",
+                                         "checks");
+  ASSERT_NE(document, nullptr);
+  const auto roots = SceneFile::Build(*document, "checks", nullptr);
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_EQ(roots[1]->GetComponent<TestProbe>()->m_Hits, 0);  // looking a method up calls nothing
+  std::vector<std::string> warnings;
+  for (const LogLine& line : m_Harness.Log().Lines()) warnings.push_back(line.text);
+  const std::vector<std::string> expected = {
+      R"(SceneFile checks: no field "m_Sped" (TestProbe on Root))",
+      "SceneFile checks: field onDone has the wrong type (TestProbe on Side)",
+      "SceneFile checks: field enabled has the wrong type (TestProbe on Side)",
+      R"(SceneFile checks: no method "Hti" on Side (TestProbe on Root onDone))",
+      R"(SceneFile checks: no method "Hit" on Side/Empty (TestProbe on Root onDone))",
+  };
+  EXPECT_EQ(warnings, expected);
+}
+
 TEST_F(SceneFileTest, CreateHooksRunAfterTheWholeFileIsBuilt) {
   ASSERT_TRUE(m_Harness.LoadScene("TestCoreScene"));
   // OnCreate in tree order; OnEnable only for enabled behaviours of active objects.

@@ -149,6 +149,28 @@ TEST(ResourcesTest, FindsTextByPathWithoutExtensionAndRefusesEscapes) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(ResourcesTest, TheTestsRootIsSearchedAfterTheRoot) {
+  // Test programs add tests/resources (tests/support/TestMain.cpp); the game adds nothing.
+  ASSERT_EQ(Resources::Roots().size(), 2u);
+  const std::filesystem::path testRoot = Resources::Roots()[1];
+  const auto onlyInTests = Resources::FindFile("materials/TestShared.material.json");
+  ASSERT_TRUE(onlyInTests.has_value());
+  EXPECT_EQ(*onlyInTests, testRoot / "materials" / "TestShared.material.json");
+  EXPECT_FALSE(Resources::FindFile("../materials/TestShared.material.json").has_value());
+
+  // A file both roots hold comes from the root.
+  const auto dir = std::filesystem::temp_directory_path() / ("zantho-roots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "materials");
+  std::ofstream(dir / "materials" / "TestShared.material.json") << "{}";
+  const auto saved = Resources::Root();
+  Resources::SetRoot(dir);
+  EXPECT_EQ(Resources::FindFile("materials/TestShared.material.json"),
+            dir / "materials" / "TestShared.material.json");
+  EXPECT_EQ(Resources::LoadText("materials/TestShared.material"), std::optional<std::string>("{}"));
+  Resources::SetRoot(saved);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(LogTest, CaptureSeesExactLinesAndLevels) {
   LogCapture capture;
   Log::Info("null == moneyValue");
