@@ -48,6 +48,8 @@ int Run(const Options& options) {
   }
   platform::Log::SetConsoleLevel(level);
   platform::HeadlessBackend::StopOnSignals();
+  // Every library's types and state from their start; this run's settings go on top.
+  zantho::ResetProcessState();
   if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
   if (options.seed) platform::Random::Seed(*options.seed);
   zantho::GameSettings settings =
@@ -58,7 +60,6 @@ int Run(const Options& options) {
   settings.Install();
   platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
 
-  zantho::RegisterComponentTypes();
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
     if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
   });
