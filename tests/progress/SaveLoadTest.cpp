@@ -201,7 +201,7 @@ TEST_F(SaveLoadTest, NextFollowerNumberFollowsTheLargestStoredID) {
   };
   const Case cases[] = {{{3, 7}, 8}, {{4, 9}, 10}, {{}, 1}, {{0, 0}, 1}, {{-5}, 1}};
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
+    ResetProcessState();
     // Written straight into the saved array: ID 0 stands for a follower of an older record.
     for (int id : c.ids) Record().m_FollowerArray.push_back(Follower("AdultMan", 1, 0.0f, id));
     ASSERT_TRUE(LoadPlayerData::Save());
@@ -261,8 +261,7 @@ TEST_F(SaveLoadTest, AStoredLimitBelowTheDefaultIsFlaggedOnLoad) {
 
 TEST_F(SaveLoadTest, NothingStoredMeansANewGame) {
   for (const char* text : std::initializer_list<const char*>{"", nullptr}) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     if (text != nullptr) StoreText(text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -283,8 +282,7 @@ TEST_F(SaveLoadTest, AnUnreadableRecordIsKeptAsABackupAndANewRunStarts) {
                               "not json at all",
                               "{\"Money\":1}}"};
   for (const char* text : unreadable) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     StoreText(text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -331,8 +329,7 @@ TEST_F(SaveLoadTest, AMistypedMemberKeepsItsDefaultAndTheRestLoads) {
        "ID"},
   };
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     StoreText(c.text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -385,10 +382,10 @@ class SaveLoadFileTest : public SaveLoadTest {
     std::filesystem::remove_all(m_Dir);
     std::filesystem::create_directories(m_Dir);
   }
+  // The reset closes the store file before its folder goes.
   void TearDown() override {
-    KeyValueStore::OpenInMemory();
-    std::filesystem::remove_all(m_Dir);
     SaveLoadTest::TearDown();
+    std::filesystem::remove_all(m_Dir);
   }
   std::filesystem::path StoreFile() const { return m_Dir / "prefs.sqlite3"; }
 
