@@ -157,7 +157,9 @@ TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
 
   Restart();
   ZanthoPlayerData& loaded = Record();
-  ASSERT_NE(&loaded, &record);
+  // The run flags are not saved, so they tell a record read back from one kept in memory
+  // (an address would not: the new record may well take the old one's place).
+  ASSERT_FALSE(loaded.IsThinker) << "the record was kept in memory, not read back";
   for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.GetData(i), 10.5f * (i + 1));
   EXPECT_EQ(loaded.Money, 777);
   EXPECT_EQ(loaded.EquippedSkillKey, "Gossip");
@@ -175,7 +177,6 @@ TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
   EXPECT_EQ(oldMen[1]->ID, 9);
   EXPECT_EQ(loaded.GetFollowerNumber("YoungWoman"), 1);
   EXPECT_EQ(loaded.m_FollowerMaxLevel.GetInt("OldMan"), 3);
-  EXPECT_FALSE(loaded.IsThinker);
   EXPECT_FALSE(loaded.IsExpert);
   EXPECT_EQ(loaded.m_UsedStrategyList, (std::vector<std::string>{"S.3", "S.1"}));
   EXPECT_EQ(loaded.m_StudyAmount.size(), 2u);
