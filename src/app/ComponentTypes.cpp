@@ -1,13 +1,19 @@
 #include "app/ComponentTypes.h"
 
-// Each library registers its own types through one function; static self-registration
-// would be dropped by the linker, so the list lives here.
+// Each library registers its own types and resets through one function; static
+// self-registration would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
+#include "network/NetworkRegistration.h"
+
+#include "data/DataRegistration.h"
+#include "platform/core/ProcessState.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
 #include "progress/ProgressRegistration.h"
 #include "soapbox/SoapBoxRegistration.h"
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
+#include "startup/StartupRegistration.h"
 #include "startup/download/DownloadRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
@@ -15,8 +21,12 @@
 namespace zantho {
 
 void RegisterComponentTypes() {
+  platform::RegisterEngineResets();
   platform::RegisterWorldComponents();
   platform::RegisterWidgetComponents();
+  RegisterDataResets();
+  RegisterNetworkResets();
+  RegisterStartupResets();
   RegisterUiComponents();
   RegisterPresentationBehaviours();
   RegisterProgressComponents();
@@ -24,6 +34,11 @@ void RegisterComponentTypes() {
   RegisterSoapBoxComponents();
   RegisterBundleComponents();
   RegisterDownloadComponents();
+}
+
+void ResetProcessState() {
+  RegisterComponentTypes();
+  platform::ProcessState::ResetAll();
 }
 
 }  // namespace zantho

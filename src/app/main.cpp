@@ -78,6 +78,8 @@ int Run(const Options& options) {
   }
   platform::Log::SetConsoleLevel(level);
   platform::HeadlessBackend::StopOnSignals();
+  // Every library's types and state from their start; this run's settings go on top.
+  zantho::ResetProcessState();
   if (!options.dataDir.empty()) platform::DataDirectory::Set(options.dataDir);
   // Held until the game ends: a second copy would play on the same record and one of the
   // two would lose its session when the other saved.
@@ -92,7 +94,6 @@ int Run(const Options& options) {
   settings.Install();
   platform::KeyValueStore::OpenFile(platform::DataDirectory::StoreFile());
 
-  zantho::RegisterComponentTypes();
   // Read before the first scene, so a direct start (--scene) plays on the stored record too.
   zantho::LoadPlayerData::EnsureLoaded();
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {

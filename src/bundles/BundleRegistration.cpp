@@ -3,10 +3,12 @@
 #include "bundles/ABChangeSceneReleaser.h"
 #include "bundles/ABDownloader.h"
 #include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/BundleManager.h"
 #include "bundles/CheckABVariant.h"
 #include "bundles/LoaderExample.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
 
 namespace zantho {
 
@@ -16,6 +18,8 @@ void RegisterBundleComponents() {
   platform::ComponentRegistry::Register<CheckABVariant>("CheckABVariant");
   platform::ComponentRegistry::Register<ABDownloader>("ABDownloader");
   platform::ComponentRegistry::Register<ABChangeSceneReleaser>("ABChangeSceneReleaser");
+  platform::ProcessState::RegisterReset("zantho::BundleManager", &BundleManager::Reset);
+  platform::ProcessState::RegisterReset("zantho::ABFetcherLoaderBase", &ABFetcherLoaderBase::ResetStatics);
 }
 
 }  // namespace zantho

@@ -1,6 +1,7 @@
 #include "soapbox/SoapBoxPresentationRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
 #include "soapbox/CustomerDialogHelper.h"
 #include "soapbox/CustomerStatiscsController.h"
 #include "soapbox/MessageQueueController.h"
@@ -16,6 +17,8 @@ void RegisterSoapBoxPresentationComponents() {
   ComponentRegistry::Register<RandomizeAStrategyText>("RandomizeAStrategyText");
   ComponentRegistry::Register<VictoryPanelController>("VictoryPanelController");
   ComponentRegistry::Register<CustomerStatiscsController>("CustomerStatiscsController");
+  platform::ProcessState::RegisterReset("zantho::RandomizeAStrategyText",
+                                        [] { RandomizeAStrategyText::s_SpeifiedIndex = -1; });
 }
 
 }  // namespace zantho

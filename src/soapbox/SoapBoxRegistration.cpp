@@ -1,6 +1,7 @@
 #include "soapbox/SoapBoxRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
 #include "soapbox/PlayerOptionOnPress.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
@@ -20,6 +21,8 @@ void RegisterSoapBoxComponents() {
   ComponentRegistry::Register<SkillButtonController>("SkillButtonController");
   ComponentRegistry::Register<SkillAnimationController>("SkillAnimationController");
   RegisterSoapBoxPresentationComponents();
+  platform::ProcessState::RegisterReset("zantho::SoapBoxSceneManager",
+                                        [] { SoapBoxSceneManager::s_CrossAdvertisementIter = 0; });
 }
 
 }  // namespace zantho

@@ -1,5 +1,5 @@
 #pragma once
-// The component types of the soapbox session scene.
+// The component types of the soapbox session scene, and the resets of its statics.
 
 namespace zantho {
 

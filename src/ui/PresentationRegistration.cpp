@@ -1,6 +1,7 @@
 #include "ui/PresentationRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
 #include "ui/CameraAnimation.h"
 #include "ui/ConfigOnHoldActiveDemoMode.h"
 #include "ui/CoordinateTools.h"
@@ -34,6 +35,11 @@ void RegisterPresentationBehaviours() {
   ComponentRegistry::Register<DontDestroyObject>("DontDestroyObject");
   ComponentRegistry::Register<OnClickPlayAudio>("OnClickPlayAudio");
   ComponentRegistry::Register<ConfigOnHoldActiveDemoMode>("ConfigOnHoldActiveDemoMode");
+  // The stone materials a session scene handed over go with that scene.
+  platform::ProcessState::RegisterReset("zantho::SoapBoxCutomerStoneMaterialHelper", [] {
+    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = nullptr;
+    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = nullptr;
+  });
 }
 
 }  // namespace zantho

@@ -1,9 +1,11 @@
 #include "ui/UiRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
 #include "ui/BackKeyBehaviours.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/OnEscapeInvokeUiButtons.h"
+#include "ui/UiButtonInvokeChain.h"
 #include "ui/UiInvokeButton.h"
 #include "ui/UiPanelHelper.h"
 #include "ui/UiTextHelpers.h"
@@ -28,6 +30,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<UiToCopyBuffer>("UiToCopyBuffer");
   ComponentRegistry::Register<OnClickOpenBrower>("OnClickOpenBrower");
   ComponentRegistry::Register<ClickOpenFacebookApp>("ClickOpenFacebookApp");
+  platform::ProcessState::RegisterReset("zantho::UiButtonInvokeChain", &UiButtonInvokeChain::Reset);
 }
 
 }  // namespace zantho

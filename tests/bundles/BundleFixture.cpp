@@ -1,22 +1,15 @@
 #include "BundleFixture.h"
 
-#include "bundles/BundleRegistration.h"
-
-#include "data/ZanthoStaticData.h"
+#include "app/ComponentTypes.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Device.h"
-#include "platform/world/WorldRegistration.h"
 
 namespace zantho::test {
 
 void BundleFixture::Restart() {
   m_Harness.reset();
-  platform::RegisterWorldComponents();
-  RegisterBundleComponents();
-  BundleManager::Reset();
-  ABFetcherLoaderBase::ResetStatics();
-  ZanthoStaticData::Reset();
+  ResetProcessState();
   m_Harness = std::make_unique<platform::SceneHarness>();
   platform::Device::SetPlatformName("Android");
   platform::DataDirectory::Set(m_Data.Path());
@@ -27,10 +20,7 @@ void BundleFixture::Restart() {
 
 void BundleFixture::TearDown() {
   m_Harness.reset();
-  platform::HttpClient::Reset();
-  BundleManager::Reset();
-  ABFetcherLoaderBase::ResetStatics();
-  ZanthoStaticData::Reset();
+  ResetProcessState();
 }
 
 void BundleFixture::Ship(const std::string& name, const std::string& bytes) {

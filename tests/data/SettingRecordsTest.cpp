@@ -1,5 +1,6 @@
 #include "tests/data/Fixtures.h"
 
+#include "app/ComponentTypes.h"
 #include "data/ConsultSetting.h"
 #include "data/CustomerKind.h"
 #include "data/SoapBoxCustomerData.h"
@@ -7,7 +8,6 @@
 #include "data/ZanthoSkillSetting.h"
 #include "data/ZanthoStaticData.h"
 #include "data/ZanthoStudySetting.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Localization.h"
@@ -28,12 +28,14 @@ const std::vector<std::string> kKinds(CustomerKind::CONST_Keys.begin(), Customer
 class SettingTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetProcessState();
     m_Resources.Use();
     for (const char* table : {"SkillSetting.tsv", "StudySetting.tsv", "ConsultSetting.tsv",
                               "StrategyList.tsv", "CharacterTemplates.tsv", "CustomerResponses/OldMan.tsv"}) {
       m_Resources.CopyFixture(table, table);
     }
   }
+  void TearDown() override { ResetProcessState(); }
   FixtureResources m_Resources;
 };
 
@@ -149,13 +151,12 @@ TEST_F(SettingTableTest, ResponsesAreSharedWithCopiesAndReplacedOnRead) {
 class LocalisedTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    platform::Localization::Reset();
+    ResetProcessState();
     platform::Localization::LoadCsv(
         "KEY,English,TraditionalChinese\nResponse.A,Not bad,不錯\nRemark.A,Nice weather,天氣真好\n");
     platform::Localization::SetLanguage("English");
   }
-  void TearDown() override { platform::Localization::Reset(); }
+  void TearDown() override { ResetProcessState(); }
 };
 
 TEST_F(LocalisedTextTest, ResponseAndRemarkTexts) {
@@ -281,7 +282,6 @@ TEST_F(SettingTableTest, ConsultTableReadsQuestions) {
 }
 
 TEST_F(SettingTableTest, RegistryFormsFillTheRegistryTables) {
-  ZanthoStaticData::Reset();
   ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting());
   ASSERT_TRUE(ZanthoStudySetting::InitializeStudySetting());
   ASSERT_TRUE(ConsultSetting::LoadConsultSetting());
@@ -293,7 +293,6 @@ TEST_F(SettingTableTest, RegistryFormsFillTheRegistryTables) {
   std::filesystem::remove(m_Resources.Dir() / "SkillSetting.tsv");
   EXPECT_FALSE(ZanthoSkillSetting::InitializeSkillSetting());
   EXPECT_TRUE(ZanthoStaticData::m_SkillSetting.empty());
-  ZanthoStaticData::Reset();
 }
 
 }  // namespace

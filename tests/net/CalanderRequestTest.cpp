@@ -101,7 +101,7 @@ TEST_F(CalanderRequestTest, FailuresMarkTheCalendarRequestedAndKeepWhatIsHeld) {
       {{"--misbehave", "no-success"}, {{LogLevel::Warning, "StartRequestCalanderInfo() res.Success=False"}}},
   };
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
+    zantho::ResetProcessState();
     ZanthoStaticData::s_FetchedCalander.DateKey = "held";
     m_Log.Clear();
     const auto server = StartServer(c.misbehaviour);
@@ -110,7 +110,7 @@ TEST_F(CalanderRequestTest, FailuresMarkTheCalendarRequestedAndKeepWhatIsHeld) {
     EXPECT_EQ(ZanthoStaticData::s_FetchedCalander.DateKey, "held");
     EXPECT_EQ(m_Log.Lines(), c.lines);
   }
-  ZanthoStaticData::Reset();
+  zantho::ResetProcessState();
   m_Log.Clear();
   zantho::ZanthoConstant::SetServerURLDirectory("https://127.0.0.1:" + std::to_string(nettest::ClosedPort()) +
                                                 "/");

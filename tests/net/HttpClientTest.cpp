@@ -3,6 +3,7 @@
 #include "ServerProcess.h"
 #include "SilentPort.h"
 
+#include "app/ComponentTypes.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Sha256.h"
 #include "platform/time/FrameLoop.h"
@@ -27,10 +28,10 @@ class HttpClientTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(s_Server->Ready()) << s_Server->Output();
-    HttpClient::Reset();
+    zantho::ResetProcessState();
     HttpClient::SetExtraCaFile(s_Server->CertificateFile());
   }
-  void TearDown() override { HttpClient::Reset(); }
+  void TearDown() override { zantho::ResetProcessState(); }
 
   static std::string Url(const std::string& path) { return s_Server->BaseUrl() + path; }
 

@@ -4,6 +4,7 @@
 
 #include "ServerProcess.h"
 
+#include "app/ComponentTypes.h"
 #include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ class LoopbackServer {
 TEST(HttpRedirectTest, RedirectsAreFollowedOnlyWhileTheyStayOnTls) {
   nettest::ServerProcess identity;  // makes the certificate and key the secure server uses
   ASSERT_TRUE(identity.Ready()) << identity.Output();
-  HttpClient::Reset();
+  zantho::ResetProcessState();
   HttpClient::SetExtraCaFile(identity.CertificateFile());
 
   LoopbackServer<httplib::Server> clear;
@@ -82,7 +83,7 @@ TEST(HttpRedirectTest, RedirectsAreFollowedOnlyWhileTheyStayOnTls) {
   const auto plain = HttpClient::Get(clearAnswer);
   ASSERT_TRUE(nettest::Finish(plain));
   EXPECT_EQ(plain->Text(), "{\"Success\":true}") << plain->Error();
-  HttpClient::Reset();
+  zantho::ResetProcessState();
 }
 
 }  // namespace

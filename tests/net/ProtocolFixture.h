@@ -5,6 +5,7 @@
 #include "ServerProcess.h"
 #include "network/NetworkUtility.h"
 
+#include "app/ComponentTypes.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/Routine.h"
@@ -23,20 +24,8 @@ namespace nettest {
 
 class ProtocolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    platform::Device::Reset();
-    platform::HttpClient::Reset();
-    zantho::ZanthoStaticData::Reset();
-    zantho::ZanthoConstant::ResetURLDirectories();
-    zantho::NetworkUtility::Reset();
-  }
-  void TearDown() override {
-    platform::HttpClient::Reset();
-    zantho::ZanthoConstant::ResetURLDirectories();
-    zantho::NetworkUtility::Reset();
-    zantho::ZanthoStaticData::Reset();
-  }
+  void SetUp() override { zantho::ResetProcessState(); }
+  void TearDown() override { zantho::ResetProcessState(); }
 
   // Starts a server and points the game at it (address and trusted certificate).
   std::unique_ptr<ServerProcess> StartServer(std::vector<std::string> arguments = {}) {

@@ -3,6 +3,7 @@
 
 #include "ServerProcess.h"
 
+#include "app/ComponentTypes.h"
 #include "app/launch/ChildProcess.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Resources.h"
@@ -55,8 +56,8 @@ ProgramRun RunServer(std::vector<std::string> arguments) {
 
 class ServerTest : public ::testing::Test {
  protected:
-  void SetUp() override { HttpClient::Reset(); }
-  void TearDown() override { HttpClient::Reset(); }
+  void SetUp() override { zantho::ResetProcessState(); }
+  void TearDown() override { zantho::ResetProcessState(); }
 };
 
 TEST_F(ServerTest, MakesItsCertificateOnceWithAPrivateKeyAndKeepsIt) {

@@ -163,7 +163,7 @@ TEST_F(FollowerTest, RemovesTheLowestQualifyingFollowersAndKeepsTheListLowestFir
       {{}, 1, 1, {}},
   };
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
+    ResetProcessState();
     ZanthoPlayerData& record = Record();
     for (int level : c.levels) record.AddFollower(Follower("OldMan", level));
     record.RemoveAboveSpecifiedLevelFollower("OldMan", c.level, c.n);

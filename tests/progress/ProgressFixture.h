@@ -2,6 +2,7 @@
 // Every progress test starts from a fresh registry, an empty in-memory store and the
 // shipped localisation table in its default language.
 
+#include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
@@ -17,15 +18,10 @@ namespace zantho {
 class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    ZanthoStaticData::Reset();
-    platform::Localization::Reset();
+    ResetProcessState();
     platform::Random::Seed(7);
   }
-  void TearDown() override {
-    ZanthoStaticData::Reset();
-    platform::Localization::Reset();
-  }
+  void TearDown() override { ResetProcessState(); }
 
   static ZanthoPlayerData& Record() { return ZanthoStaticData::PlayerData(); }
 

@@ -158,9 +158,10 @@ TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
   ASSERT_TRUE(LoadPlayerData::Save());
 
   Restart();
-  // A new record, read from the store: the run flags set above (IsThinker, IsExpert) come
-  // back false. Its address says nothing, the allocator may hand the old one out again.
   ZanthoPlayerData& loaded = Record();
+  // The run flags are not saved, so they tell a record read back from one kept in memory
+  // (an address would not: the new record may well take the old one's place).
+  ASSERT_FALSE(loaded.IsThinker) << "the record was kept in memory, not read back";
   for (int i = 0; i < 5; ++i) EXPECT_EQ(loaded.GetData(i), 10.5f * (i + 1));
   EXPECT_EQ(loaded.Money, 777);
   EXPECT_EQ(loaded.EquippedSkillKey, "Gossip");
@@ -178,7 +179,6 @@ TEST_F(SaveLoadTest, ARestartGivesBackEverythingButTheRunFlags) {
   EXPECT_EQ(oldMen[1]->ID, 9);
   EXPECT_EQ(loaded.GetFollowerNumber("YoungWoman"), 1);
   EXPECT_EQ(loaded.m_FollowerMaxLevel.GetInt("OldMan"), 3);
-  EXPECT_FALSE(loaded.IsThinker);
   EXPECT_FALSE(loaded.IsExpert);
   EXPECT_EQ(loaded.m_UsedStrategyList, (std::vector<std::string>{"S.3", "S.1"}));
   EXPECT_EQ(loaded.m_StudyAmount.size(), 2u);
@@ -204,7 +204,7 @@ TEST_F(SaveLoadTest, NextFollowerNumberFollowsTheLargestStoredID) {
   };
   const Case cases[] = {{{3, 7}, 8}, {{4, 9}, 10}, {{}, 1}, {{0, 0}, 1}, {{-5}, 1}};
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
+    ResetProcessState();
     // Written straight into the saved array: ID 0 stands for a follower of an older record.
     for (int id : c.ids) Record().m_FollowerArray.push_back(Follower("AdultMan", 1, 0.0f, id));
     ASSERT_TRUE(LoadPlayerData::Save());
@@ -280,8 +280,7 @@ TEST_F(SaveLoadTest, AStoredLimitBelowTheDefaultIsFlaggedOnLoad) {
 
 TEST_F(SaveLoadTest, NothingStoredMeansANewGame) {
   for (const char* text : std::initializer_list<const char*>{"", nullptr}) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     if (text != nullptr) StoreText(text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -302,8 +301,7 @@ TEST_F(SaveLoadTest, AnUnreadableRecordIsKeptAsABackupAndANewRunStarts) {
                               "not json at all",
                               "{\"Money\":1}}"};
   for (const char* text : unreadable) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     StoreText(text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -350,8 +348,7 @@ TEST_F(SaveLoadTest, AMistypedMemberKeepsItsDefaultAndTheRestLoads) {
        "ID"},
   };
   for (const Case& c : cases) {
-    ZanthoStaticData::Reset();
-    KeyValueStore::OpenInMemory();
+    ResetProcessState();
     StoreText(c.text);
     platform::LogCapture log;
     LoadPlayerData::Load();
@@ -404,10 +401,10 @@ class SaveLoadFileTest : public SaveLoadTest {
     std::filesystem::remove_all(m_Dir);
     std::filesystem::create_directories(m_Dir);
   }
+  // The reset closes the store file before its folder goes.
   void TearDown() override {
-    KeyValueStore::OpenInMemory();
-    std::filesystem::remove_all(m_Dir);
     SaveLoadTest::TearDown();
+    std::filesystem::remove_all(m_Dir);
   }
   std::filesystem::path StoreFile() const { return m_Dir / "prefs.sqlite3"; }
 

@@ -4,15 +4,12 @@
 #include "ScreenFixture.h"
 
 #include "app/ComponentTypes.h"
-#include "data/ZanthoStaticData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/ColorCodes.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Localization.h"
 
 namespace zantho::test {
 namespace {
@@ -23,19 +20,13 @@ using platform::test::Rgb;
 class SessionWindowTest : public platform::test::ScreenFixture {
  protected:
   void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    ZanthoStaticData::Reset();
-    ZanthoStaticData::ClearPlayerData();
-    platform::Localization::Reset();
     ScreenFixture::SetUp();
-    RegisterComponentTypes();
+    ResetProcessState();
     platform::Random::Seed(3);
   }
   void TearDown() override {
     ScreenFixture::TearDown();
-    ZanthoStaticData::Reset();
-    ZanthoStaticData::ClearPlayerData();
-    platform::Localization::Reset();
+    ResetProcessState();
   }
 
   static std::vector<const platform::Label*> ShownLabels() {

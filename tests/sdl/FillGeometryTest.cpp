@@ -4,6 +4,8 @@
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProcessState.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/WidgetRegistration.h"
 
@@ -46,7 +48,9 @@ struct FillCase {
 class FillGeometryTest : public testing::TestWithParam<FillCase> {
  protected:
   void SetUp() override {
+    RegisterEngineResets();
     RegisterWidgetComponents();
+    ProcessState::ResetAll();
     ASSERT_TRUE(m_Harness.LoadScene("TestSdlFills"));
   }
   SceneHarness m_Harness;

@@ -4,8 +4,11 @@
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/backends/sdl/SoundMixer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProcessState.h"
 #include "platform/services/AudioClips.h"
+#include "platform/time/EngineResets.h"
 #include "platform/world/AudioSource.h"
+#include "platform/world/WorldRegistration.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -53,13 +56,15 @@ class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    AudioClips::Reset();
+    RegisterEngineResets();
+    RegisterWorldComponents();
+    ProcessState::ResetAll();
     m_Harness = std::make_unique<SceneHarness>();
     ASSERT_TRUE(m_Mixer.Open()) << "the silent audio device does not open";
     GameObject& object = GameObject::Create("Speaker");
     m_Source = &object.AddComponent<AudioSource>();
   }
-  void TearDown() override { AudioClips::Reset(); }
+  void TearDown() override { ProcessState::ResetAll(); }
 
   std::unique_ptr<SceneHarness> m_Harness;
   SoundMixer m_Mixer;

@@ -26,22 +26,13 @@ inline constexpr const char* CONST_GridPath = "UIRoot/PlayerOptionBankParent/Pla
 class SessionFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterComponentTypes();
-    platform::KeyValueStore::OpenInMemory();
-    ZanthoStaticData::Reset();
-    SoapBoxCalculation::Reset();
-    SoapBoxCustomerAI::ResetShared();
-    LoadingSetting::Reset();
-    SoapBoxSceneManager::s_CrossAdvertisementIter = 0;
+    ResetProcessState();
     platform::Random::Seed(20261223);
     // A returning player: the introduction sessions and the first duel are behind.
     Store().SetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, -1);
     Store().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 3);
   }
-  void TearDown() override {
-    SoapBoxCalculation::Reset();
-    SoapBoxCustomerAI::ResetShared();
-  }
+  void TearDown() override { ResetProcessState(); }
 
   static platform::KeyValueStore& Store() { return platform::KeyValueStore::Current(); }
   static ZanthoPlayerData& Player() { return ZanthoStaticData::PlayerData(); }

@@ -1,6 +1,7 @@
 // The session's number rules: one table of worked cases, each with what it must report
 // to the attribute blackboard.
 
+#include "app/ComponentTypes.h"
 #include "data/CustomerKind.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
@@ -278,14 +279,10 @@ void PrintTo(const FormulaCase& c, std::ostream* os) { *os << c.m_Name; }
 class SoapBoxCalculationTest : public ::testing::TestWithParam<FormulaCase> {
  protected:
   void SetUp() override {
-    ZanthoStaticData::Reset();
-    Calc::Reset();
+    ResetProcessState();
     platform::Random::Seed(3);
   }
-  void TearDown() override {
-    ZanthoStaticData::Reset();
-    Calc::Reset();
-  }
+  void TearDown() override { ResetProcessState(); }
 };
 
 TEST_P(SoapBoxCalculationTest, Computes) {
@@ -348,8 +345,7 @@ TEST(SoapBoxCalculationCharmKing, PaysATenthOfTheCrowdsCashOnlyWhileActive) {
 class SearchForAStrategyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZanthoStaticData::Reset();
-    Calc::Reset();
+    ResetProcessState();
     platform::Random::Seed(5);
     // Lines 0 and 2 please an old man, 1 and 3 do not; the base never counts here.
     m_Bank = {Line(SoapBoxStrategy::Rap, -50, kOldMan, 5), Line(SoapBoxStrategy::Rap, 50, kOldMan, -5),

@@ -1,24 +1,21 @@
 // Passers-by on a small street scene, driven headless: made the way the session makes
 // them (sample, kind model, number widget), then walked, talked to and collected.
 
+#include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneFile.h"
 #include "platform/services/Random.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
-#include "platform/world/WorldRegistration.h"
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
-#include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "ui/CustomerMaterialHelpers.h"
-#include "ui/PresentationRegistration.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
@@ -57,14 +54,8 @@ struct Payout {
 class SoapBoxCustomerSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::RegisterWorldComponents();
-    platform::RegisterWidgetComponents();
-    RegisterPresentationBehaviours();
-    RegisterSoapBoxRulesComponents();
+    ResetProcessState();
     platform::Random::Seed(11);
-    ZanthoStaticData::Reset();
-    SoapBoxCalculation::Reset();
-    SoapBoxCustomerAI::ResetShared();
     ASSERT_TRUE(m_Harness.LoadScene("TestSoapBoxRules"));
     SoapBoxCustomerAI::s_UpAudio = m_Harness.Get<platform::AudioSource>("Sounds/Up");
     SoapBoxCustomerAI::s_DownAudio = m_Harness.Get<platform::AudioSource>("Sounds/Down");
@@ -80,13 +71,7 @@ class SoapBoxCustomerSceneTest : public ::testing::Test {
     SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = platform::Material::Load("Street/StoneFace");
     m_Harness.Step();
   }
-  void TearDown() override {
-    SoapBoxCustomerAI::ResetShared();
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = nullptr;
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = nullptr;
-    SoapBoxCalculation::Reset();
-    ZanthoStaticData::Reset();
-  }
+  void TearDown() override { ResetProcessState(); }
 
   // What the session does for an arrival, at patrol point `start`.
   SoapBoxCustomerAI& MakeCustomer(std::string_view kind, int start = 0) {

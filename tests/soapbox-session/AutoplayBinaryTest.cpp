@@ -1,6 +1,7 @@
 // The game binary plays whole sessions with --autoplay: the line it prints must match
 // the record it saved in its store.
 
+#include "app/ComponentTypes.h"
 #include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
 
@@ -27,11 +28,13 @@ struct GameRun {
 class AutoplayBinaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    zantho::ResetProcessState();
     m_Root = std::filesystem::temp_directory_path() / ("zantho-autoplay-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_Root);
   }
+  // The reset closes the store file a test opened before its folder goes.
   void TearDown() override {
-    platform::KeyValueStore::OpenInMemory();
+    zantho::ResetProcessState();
     std::filesystem::remove_all(m_Root);
   }
   std::filesystem::path m_Root;

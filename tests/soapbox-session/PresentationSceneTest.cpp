@@ -1,22 +1,19 @@
 // The session's message line, quoted lines, end panel and follower row, on the templates
 // the session scene is built from.
 
+#include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/SceneHarness.h"
-#include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
-#include "platform/widgets/WidgetRegistration.h"
-#include "platform/world/WorldRegistration.h"
 #include "soapbox/CustomerDialogHelper.h"
 #include "soapbox/CustomerStatiscsController.h"
 #include "soapbox/MessageQueueController.h"
 #include "soapbox/RandomizeAStrategyText.h"
-#include "soapbox/SoapBoxPresentationRegistration.h"
 #include "soapbox/VictoryPanelController.h"
 
 #include <gtest/gtest.h>
@@ -31,19 +28,10 @@ using platform::Label;
 class PresentationSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    platform::Localization::Reset();
+    ResetProcessState();
     platform::Localization::SetLanguage("TraditionalChinese");
-    ZanthoStaticData::Reset();
-    RandomizeAStrategyText::s_SpeifiedIndex = -1;
-    platform::RegisterWorldComponents();
-    platform::RegisterWidgetComponents();
-    RegisterSoapBoxPresentationComponents();
   }
-  void TearDown() override {
-    RandomizeAStrategyText::s_SpeifiedIndex = -1;
-    platform::Localization::Reset();
-  }
+  void TearDown() override { ResetProcessState(); }
   void Load() {
     ASSERT_TRUE(m_Harness.LoadScene("TestSoapBoxPresentation"));
     m_Harness.Step();

@@ -52,22 +52,11 @@ class SettlementProbe : public SoapBoxSceneManager {
 
 class SessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::KeyValueStore::OpenInMemory();
-    ZanthoStaticData::Reset();
-    ZanthoStaticData::ClearPlayerData();
-    platform::Localization::Reset();
-    SoapBoxCalculation::s_ActiveSkill.clear();
-    SoapBoxSceneManager::s_CrossAdvertisementIter = 0;
-    RegisterComponentTypes();
-  }
+  void SetUp() override { ResetProcessState(); }
+  // Also puts the scene's own controller back in place of a probe.
   void TearDown() override {
     m_Harness.reset();
-    RegisterComponentTypes();
-    ZanthoStaticData::Reset();
-    ZanthoStaticData::ClearPlayerData();
-    platform::Localization::Reset();
-    SoapBoxCalculation::s_ActiveSkill.clear();
+    ResetProcessState();
   }
 
   // Opens the session scene; with the probe the scene's controller is a SettlementProbe.

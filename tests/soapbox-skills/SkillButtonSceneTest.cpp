@@ -26,10 +26,6 @@ class SkillButtonSceneTest : public test::SessionFixture {
     ASSERT_NE(m_Button, nullptr);
     ASSERT_NE(m_Banner, nullptr);
   }
-  void TearDown() override {
-    platform::Localization::Reset();
-    SessionFixture::TearDown();
-  }
 
   SkillButtonController* m_Button = nullptr;
   SkillAnimationController* m_Banner = nullptr;

@@ -30,10 +30,6 @@ class SkillSessionTest : public test::SessionFixture {
     ASSERT_TRUE(platform::Localization::LoadShipped());
     ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting());
   }
-  void TearDown() override {
-    platform::Localization::Reset();
-    SessionFixture::TearDown();
-  }
 
   // Equips `key` with `followers` weighted followers of every kind; a cool-down given
   // here replaces the table's so a test need not wait it out.

@@ -3,6 +3,7 @@
 #include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
 
+#include "app/ComponentTypes.h"
 #include "app/launch/GameSettings.h"
 #include "data/ZanthoConstant.h"
 #include "platform/net/HttpClient.h"
@@ -22,16 +23,13 @@ namespace {
 class GameSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetProcessState();
     m_Dir = std::filesystem::temp_directory_path() / ("zantho-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_Dir);
   }
   void TearDown() override {
     std::filesystem::remove_all(m_Dir);
-    ZanthoConstant::ResetURLDirectories();
-    platform::HttpClient::Reset();
-    platform::Device::Reset();
-    NetworkUtility::Reset();
-    BundleManager::Reset();
+    ResetProcessState();
   }
   std::filesystem::path Write(const std::string& name, const std::string& text) {
     const std::filesystem::path file = m_Dir / name;

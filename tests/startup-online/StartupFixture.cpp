@@ -1,21 +1,12 @@
 #include "StartupFixture.h"
 
-#include "bundles/ABFetcherLoaderBase.h"
-#include "bundles/BundleManager.h"
-#include "network/NetworkUtility.h"
-
 #include "app/ComponentTypes.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/NetworkPacing.h"
-#include "data/ZanthoConstant.h"
-#include "data/ZanthoStaticData.h"
 #include "platform/bundles/BundlePacking.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/DataDirectory.h"
-#include "platform/services/Device.h"
-#include "platform/services/KeyValueStore.h"
-#include "platform/widgets/Localization.h"
 
 #include <fstream>
 #include <unistd.h>
@@ -28,21 +19,13 @@ void StartupFixture::SetUp() {
            ("zantho-startup-" + std::to_string(::getpid()) + "-" + std::to_string(++s_Count));
   std::filesystem::remove_all(m_Temp);
   std::filesystem::create_directories(m_Temp);
-  NetworkUtility::Reset();
-  platform::HttpClient::Reset();
-  ZanthoConstant::ResetURLDirectories();
   StartGame();
 }
 
 void StartupFixture::StartGame() {
   m_Harness = std::make_unique<platform::SceneHarness>();
-  platform::KeyValueStore::OpenInMemory();
+  ResetProcessState();
   platform::DataDirectory::Set(m_Temp / "data");
-  platform::Localization::Reset();
-  ZanthoStaticData::Reset();
-  BundleManager::Reset();
-  ABFetcherLoaderBase::ResetStatics();
-  RegisterComponentTypes();
   PaceHeadlessFramesOnNetwork(m_Harness->FrameTime());
 }
 
@@ -54,13 +37,7 @@ void StartupFixture::RestartGame() {
 void StartupFixture::TearDown() {
   m_Harness.reset();
   m_Server.Stop();
-  BundleManager::Reset();
-  ABFetcherLoaderBase::ResetStatics();
-  ZanthoStaticData::Reset();
-  NetworkUtility::Reset();
-  platform::HttpClient::Reset();
-  platform::Localization::Reset();
-  ZanthoConstant::ResetURLDirectories();
+  ResetProcessState();
   std::filesystem::remove_all(m_Temp);
 }
 

@@ -16,9 +16,7 @@ namespace {
 
 TEST(TitleSceneTest, ShowsTheGameInTheChosenLanguageAndStartsASession) {
   platform::SceneHarness harness;
-  platform::KeyValueStore::OpenInMemory();
-  platform::Localization::Reset();
-  RegisterComponentTypes();
+  ResetProcessState();
   platform::KeyValueStore::Current().SetString("Language", "English");
   ASSERT_TRUE(harness.LoadScene("Title"));
   harness.Step();
@@ -30,7 +28,7 @@ TEST(TitleSceneTest, ShowsTheGameInTheChosenLanguageAndStartsASession) {
   ASSERT_TRUE(harness.Press("UIRoot/StartButton"));
   EXPECT_EQ(strcasecmp(platform::SceneManager::ActiveSceneName().c_str(), "SoapBox"), 0)
       << platform::SceneManager::ActiveSceneName();
-  platform::Localization::Reset();
+  ResetProcessState();
 }
 
 }  // namespace

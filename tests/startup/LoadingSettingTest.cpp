@@ -1,3 +1,4 @@
+#include "app/ComponentTypes.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
@@ -26,13 +27,13 @@ class LoadingSettingTest : public ::testing::Test {
     }
     platform::Resources::SetRoot(m_Root);
     platform::SceneFile::ClearCache();
-    LoadingSetting::Reset();
+    ResetProcessState();
   }
   void TearDown() override {
     platform::Resources::SetRoot(m_OldRoot);
     platform::SceneFile::ClearCache();
     std::filesystem::remove_all(m_Root);
-    LoadingSetting::Reset();
+    ResetProcessState();
   }
 
   std::filesystem::path m_OldRoot;

@@ -13,7 +13,7 @@ namespace {
 class BackKeySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::RegisterAll();
+    test::ResetAndRegisterProbes();
     m_Harness.SetFrameTime(0.125);
     ASSERT_TRUE(m_Harness.LoadScene("TestUiBackKey"));
     m_Harness.Step();

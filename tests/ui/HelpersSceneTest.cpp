@@ -24,15 +24,13 @@ using platform::Device;
 class HelpersSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::RegisterAll();
-    platform::KeyValueStore::OpenInMemory();
-    platform::Localization::Reset();
+    test::ResetAndRegisterProbes();
     ASSERT_TRUE(platform::Localization::LoadCsv("KEY,English,TraditionalChinese\nA,a,b\n"));
     m_Harness.SetFrameTime(0.125);
     ASSERT_TRUE(m_Harness.LoadScene("TestUiHelpers"));
     m_Harness.Step();
   }
-  void TearDown() override { platform::Localization::Reset(); }
+  void TearDown() override { ResetProcessState(); }
 
   platform::SceneHarness m_Harness;
 };

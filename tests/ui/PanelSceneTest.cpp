@@ -22,12 +22,11 @@ using platform::Button;
 class PanelSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::RegisterAll();
-    UiButtonInvokeChain::Reset();
+    test::ResetAndRegisterProbes();
     ASSERT_TRUE(m_Harness.LoadScene("TestUiPanels"));
     m_Harness.Step();
   }
-  void TearDown() override { UiButtonInvokeChain::Reset(); }
+  void TearDown() override { ResetProcessState(); }
 
   UiPanelHelper* Panel(std::string_view name) {
     return m_Harness.Get<UiPanelHelper>("UIRoot/" + std::string(name));

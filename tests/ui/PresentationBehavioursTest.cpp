@@ -1,20 +1,18 @@
 // The presentation behaviours on a real scene file, driven headless.
 
+#include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
-#include "platform/world/WorldRegistration.h"
 #include "ui/CameraAnimation.h"
 #include "ui/CustomerDialogBackgroundDetector.h"
 #include "ui/CustomerMaterialHelpers.h"
 #include "ui/LocalPositionMoveTo.h"
-#include "ui/PresentationRegistration.h"
 #include "ui/ShakeObject.h"
 #include "ui/TimedDisable.h"
 
@@ -34,21 +32,12 @@ bool Near(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 class PresentationBehavioursTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::RegisterWorldComponents();
-    platform::RegisterWidgetComponents();
-    RegisterPresentationBehaviours();
+    ResetProcessState();
     platform::Random::Seed(7);
-    ZanthoStaticData::Reset();
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = nullptr;
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = nullptr;
     ASSERT_TRUE(m_Harness.LoadScene("TestPresentation"));
     m_Harness.Step();  // the scene starts
   }
-  void TearDown() override {
-    ZanthoStaticData::Reset();
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialBody = nullptr;
-    SoapBoxCutomerStoneMaterialHelper::s_ReplaceMaterialFace = nullptr;
-  }
+  void TearDown() override { ResetProcessState(); }
   glm::vec3 PositionOf(std::string_view path) { return m_Harness.Find(path)->GetTransform().Position(); }
 
   platform::SceneHarness m_Harness;

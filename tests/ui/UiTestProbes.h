@@ -1,15 +1,14 @@
 #pragma once
 // Stand-ins for the game controllers that the interface-support scenes talk to.
 
+#include "app/ComponentTypes.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/WidgetRegistration.h"
 #include "ui/UiButtonInvokeChain.h"
 #include "ui/UiPanelHelper.h"
-#include "ui/UiRegistration.h"
 
 #include <string>
 #include <vector>
@@ -58,9 +57,9 @@ class UiTestCounter : public platform::Behaviour {
   }
 };
 
-inline void RegisterAll() {
-  platform::RegisterWidgetComponents();
-  RegisterUiComponents();
+// The one reset, then the stand-ins known to scene files beside the game's types.
+inline void ResetAndRegisterProbes() {
+  ResetProcessState();
   platform::ComponentRegistry::Register<UiTestPanelSwitch>("UiTestPanelSwitch");
   platform::ComponentRegistry::Register<UiTestCounter>("UiTestCounter");
 }

@@ -5,14 +5,18 @@
 namespace platform {
 namespace {
 
+constexpr uint64_t CONST_StartSeed = 0x5eedu;
+
 std::mt19937_64& Engine() {
-  static std::mt19937_64 engine(0x5eedu);
+  static std::mt19937_64 engine(CONST_StartSeed);
   return engine;
 }
 
 }  // namespace
 
 void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+
+void Random::Reset() { Seed(CONST_StartSeed); }
 
 int Random::Range(int a, int b) {
   if (b <= a) return a;

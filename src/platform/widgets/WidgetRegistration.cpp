@@ -2,11 +2,13 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/Input.h"
+#include "platform/core/ProcessState.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/LocalizeLabel.h"
 #include "platform/widgets/Panel.h"
 #include "platform/widgets/ScrollView.h"
@@ -43,6 +45,7 @@ void RegisterWidgetComponents() {
   ComponentRegistry::Register<TweenScale>("TweenScale");
   ComponentRegistry::Register<TweenRotation>("TweenRotation");
   ComponentRegistry::Register<TweenColor>("TweenColor");
+  ProcessState::RegisterReset("platform::Localization", &Localization::Reset);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/world/WorldRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
+#include "platform/services/AudioClips.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
@@ -21,6 +23,8 @@ void RegisterWorldComponents() {
   ComponentRegistry::Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   ComponentRegistry::Register<MeshFilter>("MeshFilter");
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
+  // Clips that came in bundles, played by the sound sources.
+  ProcessState::RegisterReset("platform::AudioClips", &AudioClips::Reset);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
+#include "platform/core/ProcessState.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/WidgetRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +18,12 @@ constexpr std::string_view CONST_Fixture =
 class LocalizationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KeyValueStore::OpenInMemory();
-    Localization::Reset();
+    RegisterEngineResets();
+    RegisterWidgetComponents();
+    ProcessState::ResetAll();
     ASSERT_TRUE(Localization::LoadCsv(CONST_Fixture));
   }
-  void TearDown() override { Localization::Reset(); }
+  void TearDown() override { ProcessState::ResetAll(); }
 };
 
 TEST_F(LocalizationTest, TextByKeyInTheStoredLanguage) {

@@ -1,4 +1,6 @@
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/ProcessState.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/TweenTypes.h"
 #include "platform/widgets/WidgetRegistration.h"
@@ -12,7 +14,9 @@ namespace {
 class TweenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterEngineResets();
     RegisterWidgetComponents();
+    ProcessState::ResetAll();
     m_Harness.SetFrameTime(0.125);
     ASSERT_TRUE(m_Harness.LoadScene("TestUiWidgets"));
     m_Object = &GameObject::Create("Tweened");

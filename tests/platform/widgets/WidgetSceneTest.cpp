@@ -1,8 +1,9 @@
 // The toolkit's widgets as a scene file builds them, driven through the headless harness.
 
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/ProcessState.h"
 #include "platform/core/SceneFile.h"
-#include "platform/services/KeyValueStore.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Grid.h"
 #include "platform/widgets/InputField.h"
@@ -25,14 +26,14 @@ namespace {
 class WidgetSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterEngineResets();
     RegisterWidgetComponents();
-    KeyValueStore::OpenInMemory();
-    Localization::Reset();
+    ProcessState::ResetAll();
     ASSERT_TRUE(Localization::LoadCsv("KEY,English,TraditionalChinese\nTitle.Start,Start,Kaishi\n"));
     ASSERT_TRUE(m_Harness.LoadScene("TestUiWidgets"));
     m_Harness.Step();
   }
-  void TearDown() override { Localization::Reset(); }
+  void TearDown() override { ProcessState::ResetAll(); }
 
   glm::vec3 PositionOf(std::string_view path) { return m_Harness.Find(path)->GetTransform().LocalPosition(); }
 

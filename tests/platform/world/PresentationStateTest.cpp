@@ -1,6 +1,8 @@
 // Animators, sounds, effects, renderers, meshes and touch areas from a real scene file.
 
 #include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/ProcessState.h"
+#include "platform/time/EngineResets.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
@@ -17,7 +19,9 @@ namespace {
 class WorldSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterEngineResets();
     RegisterWorldComponents();
+    ProcessState::ResetAll();
     ASSERT_TRUE(m_Harness.LoadScene("TestWorld"));
   }
   SceneHarness m_Harness;

@@ -1,5 +1,7 @@
 #include "ScreenFixture.h"
 
+#include "platform/core/ProcessState.h"
+#include "platform/time/EngineResets.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
 
@@ -43,8 +45,10 @@ bool Near(const Rgb& pixel, const Rgb& wanted, int tolerance) {
 }
 
 void ScreenFixture::SetUp() {
+  RegisterEngineResets();
   RegisterWidgetComponents();
   RegisterWorldComponents();
+  ProcessState::ResetAll();
   m_Harness = std::make_unique<SceneHarness>();
   // The mixer opens on a silent device, so sound tests run without hardware.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
