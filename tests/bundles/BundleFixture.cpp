@@ -7,6 +7,11 @@
 
 namespace zantho::test {
 
+void BundleFixture::Trust(const std::filesystem::path& certificate) {
+  m_TrustedCertificate = certificate;
+  platform::HttpClient::SetExtraCaFile(certificate);
+}
+
 void BundleFixture::Restart() {
   m_Harness.reset();
   ResetProcessState();
@@ -14,6 +19,7 @@ void BundleFixture::Restart() {
   platform::Device::SetPlatformName("Android");
   platform::DataDirectory::Set(m_Data.Path());
   BundleManager::SetPackagedContentFolder(m_Content.Path());
+  if (!m_TrustedCertificate.empty()) platform::HttpClient::SetExtraCaFile(m_TrustedCertificate);
   ASSERT_TRUE(m_Harness->LoadScene("TestBundles"));
   m_Harness->Step();
 }

@@ -23,6 +23,8 @@ class BundleFixture : public ::testing::Test {
   // A new run: the engine, the manager, the registry and the scene start over (the
   // temporary folders stay).
   void Restart();
+  // Trusts the certificate now and in every restarted run, as the game's setting does.
+  void Trust(const std::filesystem::path& certificate);
 
   // Writes a shipped copy.
   void Ship(const std::string& name, const std::string& bytes);
@@ -39,6 +41,7 @@ class BundleFixture : public ::testing::Test {
   TempFolder m_Content;
   TempFolder m_Data;
   std::unique_ptr<platform::SceneHarness> m_Harness;
+  std::filesystem::path m_TrustedCertificate;
 };
 
 }  // namespace zantho::test

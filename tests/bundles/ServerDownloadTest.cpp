@@ -25,7 +25,7 @@ class ServerDownloadTest : public test::BundleFixture {
     m_Server =
         std::make_unique<nettest::ServerProcess>(std::vector<std::string>{"--root", m_Root.Path().string()});
     ASSERT_TRUE(m_Server->Ready()) << m_Server->Output();
-    platform::HttpClient::SetExtraCaFile(m_Server->CertificateFile());
+    Trust(m_Server->CertificateFile());
   }
   // What the server publishes for Android: `bytes` as ab_test, and a manifest whose hash is
   // that of `listed`.

@@ -26,6 +26,8 @@ void StartupFixture::StartGame() {
   m_Harness = std::make_unique<platform::SceneHarness>();
   ResetProcessState();
   platform::DataDirectory::Set(m_Temp / "data");
+  // A restarted game reads the same settings again.
+  if (m_Settings) m_Settings->Install();
   PaceHeadlessFramesOnNetwork(m_Harness->FrameTime());
 }
 
@@ -51,7 +53,7 @@ bool StartupFixture::StartServer(const std::vector<std::string>& flags) {
   settings.server = m_Server.BaseUrl();
   settings.bundleUrl = m_Server.BaseUrl() + "zantho/AssetBundles/";
   settings.caFile = m_Server.CertificateFile().string();
-  settings.Install();
+  Install(settings);
   return true;
 }
 
@@ -59,7 +61,12 @@ void StartupFixture::UseServerAddress(const std::string& baseUrl) {
   GameSettings settings;
   settings.server = baseUrl;
   settings.bundleUrl = baseUrl + "zantho/AssetBundles/";
-  settings.Install();
+  Install(settings);
+}
+
+void StartupFixture::Install(const GameSettings& settings) {
+  m_Settings = settings;
+  m_Settings->Install();
 }
 
 int StartupFixture::RunStartup() {

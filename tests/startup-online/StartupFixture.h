@@ -5,6 +5,7 @@
 // network, as the headless game is) until the title is open or the download scene has
 // come to rest.
 
+#include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "startup/download/ZanthoDownloadManager.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +55,12 @@ class StartupFixture : public ::testing::Test {
 
  private:
   void StartGame();
+  // Installs the settings now and again whenever the game restarts.
+  void Install(const GameSettings& settings);
 
  protected:
   LocalServer m_Server;
+  std::optional<GameSettings> m_Settings;
   bool m_SawRequest = false;
 };
 
