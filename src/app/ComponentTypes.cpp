@@ -9,6 +9,7 @@
 #include "soapbox/SoapBoxRegistration.h"
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/download/DownloadRegistration.h"
+#include "startup/story/StoryRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
   RegisterSoapBoxComponents();
   RegisterBundleComponents();
   RegisterDownloadComponents();
+  RegisterStoryComponents();
 }
 
 }  // namespace zantho

@@ -101,6 +101,7 @@ def catalogue():
     sprites["UI/PanelDark"] = ui.dark_panel()
     sprites["UI/DialogFrame"] = ui.panel(edge=GOLD)
     sprites["UI/MessageBar"] = ui.message_bar()
+    sprites["UI/TapHint"] = ui.tap_hint()
     sprites["UI/CounterPanel"] = ui.message_bar()
     sprites["UI/LoadingSpinner"] = ui.spinner()
     sprites["UI/GameLogo"] = logo.game_logo()
