@@ -30,7 +30,8 @@ class SceneSandboxTest : public ::testing::Test {
     platform::Localization::Reset();
     LoadingSetting::Reset();
     RegisterComponentTypes();
-    for (const char* shipped : {"Localization.csv", "scenes/Story.scene.json"})
+    for (const char* shipped :
+         {"Localization.csv", "scenes/Story.scene.json", "scenes/Questions.scene.json", "scenes/Questions"})
       m_Resources.LinkShipped(shipped);
     for (const char* bare : {"Room", "Title", "Tutorial"}) {
       m_Resources.Write(std::string("scenes/") + bare + ".scene.json",

@@ -51,6 +51,9 @@ def catalogue():
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
+    # The questionnaire's two speakers, close up.
+    for kind in ("Preacher", "YoungWoman"):
+        sprites[f"Figures/{kind}"] = people.close_figure(kind, "Stay")
     sprites["Street/SoapBoxCrate"] = room.crate_texture()
     sprites["Street/Road"] = room.road_texture()
     sprites["Street/Pavement"] = room.pavement_texture()
