@@ -3,9 +3,9 @@
 // Each library registers its own types and resets through one function; static
 // self-registration would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
-#include "network/NetworkRegistration.h"
-
 #include "data/DataRegistration.h"
+#include "network/NetworkRegistration.h"
+#include "onboarding/OnboardingRegistration.h"
 #include "platform/core/ProcessState.h"
 #include "platform/time/EngineResets.h"
 #include "platform/widgets/WidgetRegistration.h"
@@ -15,6 +15,7 @@
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "startup/download/DownloadRegistration.h"
+#include "startup/story/StoryRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -34,6 +35,8 @@ void RegisterComponentTypes() {
   RegisterSoapBoxComponents();
   RegisterBundleComponents();
   RegisterDownloadComponents();
+  RegisterStoryComponents();
+  RegisterOnboardingComponents();
 }
 
 void ResetProcessState() {

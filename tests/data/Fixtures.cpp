@@ -8,7 +8,7 @@
 
 namespace zantho {
 
-FixtureResources::FixtureResources() {
+FixtureResources::FixtureResources() : m_ShippedRoot(platform::Resources::Root()) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = test == nullptr ? "none" : std::string(test->test_suite_name()) + "-" + test->name();
   for (char& c : name) {
@@ -41,6 +41,12 @@ void FixtureResources::CopyFixture(std::string_view fixtureFile, std::string_vie
   std::filesystem::create_directories(file.parent_path());
   std::filesystem::copy_file(FixtureDir() / fixtureFile, file,
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+void FixtureResources::LinkShipped(std::string_view relativePath) {
+  const auto link = m_Dir / relativePath;
+  std::filesystem::create_directories(link.parent_path());
+  std::filesystem::create_symlink(std::filesystem::absolute(m_ShippedRoot / relativePath), link);
 }
 
 std::filesystem::path FixtureDir() { return std::filesystem::path(ZANTHO_DATA_FIXTURES); }

@@ -51,6 +51,9 @@ def catalogue():
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
+    # The questionnaire's two speakers, close up.
+    for kind in ("Preacher", "YoungWoman"):
+        sprites[f"Figures/{kind}"] = people.close_figure(kind, "Stay")
     sprites["Street/SoapBoxCrate"] = room.crate_texture()
     sprites["Street/Road"] = room.road_texture()
     sprites["Street/Pavement"] = room.pavement_texture()
@@ -101,6 +104,7 @@ def catalogue():
     sprites["UI/PanelDark"] = ui.dark_panel()
     sprites["UI/DialogFrame"] = ui.panel(edge=GOLD)
     sprites["UI/MessageBar"] = ui.message_bar()
+    sprites["UI/TapHint"] = ui.tap_hint()
     sprites["UI/CounterPanel"] = ui.message_bar()
     sprites["UI/LoadingSpinner"] = ui.spinner()
     sprites["UI/GameLogo"] = logo.game_logo()

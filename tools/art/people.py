@@ -354,6 +354,14 @@ def street_sprite(kind, pose=None):
     return svg
 
 
+def close_figure(kind, pose, scale=1.5):
+    """A street figure drawn larger, for scenes that show a speaker close up: the same drawing,
+    so the person is the one met in the street, but sharp at the size shown."""
+    svg = Svg(round(128 * scale), round(256 * scale))
+    svg.add(group(figure(kind, pose), f"scale({scale})"))
+    return svg
+
+
 # ---------------------------------------------------------------------------------------------
 # The preacher's own gestures
 

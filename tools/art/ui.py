@@ -207,6 +207,15 @@ def dialog_bubble(tail_side):
     return svg
 
 
+def tap_hint():
+    """A small arrow under a line of story text: a tap shows the next line."""
+    svg = Svg(64, 48)
+    points = [(10, 8), (54, 8), (32, 38)]
+    svg.add(polygon([(x, y + 4) for x, y in points], INK, opacity=SHADOW_OPACITY),
+            polygon(points, GOLD, stroke=INK, width=4), line([(22, 16), (32, 28)], WHITE, 3))
+    return svg
+
+
 def message_bar():
     svg = Svg(256, 64)
     svg.add(rect(2, 6, 252, 54, INK, 14, opacity=SHADOW_OPACITY), rect(2, 2, 252, 54, INK, 14, opacity=0.82),
