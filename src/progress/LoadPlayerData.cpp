@@ -6,11 +6,13 @@
 #include "platform/services/Log.h"
 #include "progress/RecordJsonReader.h"
 #include "progress/RecordJsonWriter.h"
+#include "progress/StoredRecordLimits.h"
 #include "progress/ZanthoPlayerData.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zantho {
@@ -53,7 +55,8 @@ bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
   // A counter store of unequal arrays loads empty, and the next save would write it so.
   const bool lopsided =
       !HasEqualArrays(stored.m_FollowerMaxLevel) || !HasEqualArrays(stored.m_PlayerDataAchievement);
-  if (!problems.empty() || lopsided) {
+  const bool dropped = EnforceStoredRecordLimits(stored);
+  if (!problems.empty() || lopsided || dropped) {
     platform::Log::Warning("LoadPlayerData.Load() the saved record as it was: " + KeepBackup(text));
   }
   return true;
@@ -68,11 +71,25 @@ int NextFollowerNumber(const ZanthoPlayerData& record) {
   return largest == std::numeric_limits<int>::max() ? 0 : largest + 1;
 }
 
+// The stored record's text; a record stored as a number is no record, but what was there
+// is kept like any other unreadable record before a new one starts.
+std::string StoredText() {
+  const platform::KeyValueStore::Value* value =
+      platform::KeyValueStore::Current().Find(ZanthoConstant::PrefsKey_PlayerData);
+  if (value == nullptr) return {};
+  if (const std::string* text = std::get_if<std::string>(value)) return *text;
+  const std::string number = std::holds_alternative<int>(*value) ? std::to_string(std::get<int>(*value))
+                                                                  : std::to_string(std::get<float>(*value));
+  platform::Log::Error("LoadPlayerData.Load() the saved player record is stored as a number, not a text; " +
+                       KeepBackup(number) + "; starting with a new record");
+  return {};
+}
+
 }  // namespace
 
 void LoadPlayerData::Load() {
   ZanthoPlayerData& live = ZanthoStaticData::PlayerData();
-  const std::string text = platform::KeyValueStore::Current().GetString(ZanthoConstant::PrefsKey_PlayerData);
+  const std::string text = StoredText();
   ZanthoPlayerData stored;
   if (!text.empty() && ParseStored(text, stored)) {
     live.CopyData(stored);

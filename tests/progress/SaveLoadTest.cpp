@@ -214,6 +214,40 @@ TEST_F(SaveLoadTest, NextFollowerNumberFollowsTheLargestStoredID) {
   }
 }
 
+TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
+  const std::string huge(100000, 'x');
+  StoreText(R"({"Money":55,"EquippedSkillKey":")" + huge + R"(","HaveLearnedSkills":["Gossip","NoSuchSkill"],)"
+                    R"("m_FollowerArray":[{"Prefab":"OldMan","ID":4,"FollowerName":")" + huge + R"("},)"
+                    R"({"Prefab":")" + huge + R"(","ID":5}],)"
+                    R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes",")" + huge + R"("],"Values":["10","1"]}})");
+  platform::LogCapture log;
+  LoadPlayerData::Load();
+  ZanthoPlayerData& loaded = Record();
+  EXPECT_EQ(loaded.Money, 55);
+  EXPECT_EQ(loaded.EquippedSkillKey, "");
+  EXPECT_EQ(loaded.HaveLearnedSkills, std::vector<std::string>{"Gossip"});
+  ASSERT_EQ(loaded.CalculateTotalFollowerNumber(), 1);
+  loaded.ClearAndPrepareFollowerArray();
+  ASSERT_EQ(loaded.m_FollowerArray.size(), 1u);
+  EXPECT_EQ(loaded.m_FollowerArray[0].ID, 4);
+  EXPECT_EQ(loaded.m_FollowerArray[0].FollowerName, "");
+  EXPECT_EQ(loaded.m_PlayerDataAchievement.GetSpecifiedValue("SkillLearnTimes"), 10);
+  EXPECT_EQ(loaded.m_PlayerDataAchievement.Dict().size(), 1u);
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"EquippedSkillKey\" is 100000 bytes long"));
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"HaveLearnedSkills\" has an entry that names no known skill"));
+  // What was stored stays, in case the rules were wrong about it.
+  EXPECT_GT(KeyValueStore::Current().GetString("PlayerDataBackup").size(), huge.size());
+}
+
+TEST_F(SaveLoadTest, ARecordStoredAsANumberIsKeptAsABackupAndANewRunStarts) {
+  KeyValueStore::Current().SetInt("PlayerData", 5);
+  platform::LogCapture log;
+  LoadPlayerData::Load();
+  EXPECT_EQ(Record().Money, ZanthoPlayerData().Money);
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerDataBackup"), "5");
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() the saved player record is stored as a number"));
+}
+
 TEST_F(SaveLoadTest, NumbersPastTheLargestIntStayUniqueAndPositive) {
   constexpr int kLargest = std::numeric_limits<int>::max();
   // A planted follower holds the largest number; before, the next ones repeated it and
