@@ -299,6 +299,17 @@ def activity_panel():
     ])
 
 
+def replay_block_panel():
+    """Covers a played-back picture: nothing under it takes taps; its close button leads
+    back to the room. Transparent, and so out of the way, during a session."""
+    return obj("ReplayBlockPanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 90}], children=[
+        obj("Shade", components=[sprite("UI/Shade", 1280, 720, 90, color="#000000", alpha=0.01), {"type": "Button"}]),
+        obj("CloseButton", [520, 200, 0], components=[sprite("UI/ButtonBlue", 200, 72, 91, kind="Sliced"),
+                                                      {"type": "Button"}],
+            children=[obj("Label", components=[label(180, 52, 92, 28, color=WHITE), key("Common.Close")])]),
+    ])
+
+
 def ui():
     return obj("UIRoot", components=[
         {"type": "Camera", "m_Orthographic": True, "m_OrthographicSize": 360, "m_Depth": 1},
@@ -329,8 +340,7 @@ def ui():
         {"template": "SoapBox/VictoryPanel", "name": "VictoryPanel"},
         pause_panel(),
         introduction_panel(),
-        obj("ReplayBlockPanel", active=False, components=[
-            sprite("UI/Shade", 1280, 720, 90, color="#000000", alpha=0.01), {"type": "Button"}]),
+        replay_block_panel(),
     ])
 
 

@@ -3,6 +3,7 @@
 // Each library registers its own types through one function; static self-registration
 // would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
+#include "onboarding/OnboardingRegistration.h"
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
 #include "progress/ProgressRegistration.h"
@@ -22,6 +23,7 @@ void RegisterComponentTypes() {
   RegisterProgressComponents();
   RegisterSoapBoxRulesComponents();
   RegisterSoapBoxComponents();
+  RegisterOnboardingComponents();
   RegisterBundleComponents();
   RegisterDownloadComponents();
 }

@@ -1,0 +1,16 @@
+#include "onboarding/OnboardingRegistration.h"
+
+#include "onboarding/SoapBoxSceneManager_Replay.h"
+#include "onboarding/SoapBoxSceneManager_Victory.h"
+#include "platform/core/ComponentRegistry.h"
+
+namespace zantho {
+
+void RegisterOnboardingComponents() {
+  using platform::ComponentRegistry;
+  // Under the names the session asks for when it hands its scene over.
+  ComponentRegistry::Register<SoapBoxSceneManager_Replay>(SoapBoxSceneManager::CONST_ReplayController);
+  ComponentRegistry::Register<SoapBoxSceneManager_Victory>(SoapBoxSceneManager::CONST_VictoryController);
+}
+
+}  // namespace zantho
