@@ -1,6 +1,7 @@
 #include "onboarding/OnboardingRegistration.h"
 
 #include "onboarding/SoapBoxSceneManager_Replay.h"
+#include "onboarding/SoapBoxSceneManager_Tutorial.h"
 #include "onboarding/SoapBoxSceneManager_Victory.h"
 #include "platform/core/ComponentRegistry.h"
 
@@ -11,6 +12,7 @@ void RegisterOnboardingComponents() {
   // Under the names the session asks for when it hands its scene over.
   ComponentRegistry::Register<SoapBoxSceneManager_Replay>(SoapBoxSceneManager::CONST_ReplayController);
   ComponentRegistry::Register<SoapBoxSceneManager_Victory>(SoapBoxSceneManager::CONST_VictoryController);
+  ComponentRegistry::Register<SoapBoxSceneManager_Tutorial>("SoapBoxSceneManager_Tutorial");
 }
 
 }  // namespace zantho

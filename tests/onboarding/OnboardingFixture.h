@@ -31,6 +31,13 @@ class OnboardingFixture : public ::testing::Test {
   void SetUp() override {
     RegisterComponentTypes();
     platform::KeyValueStore::OpenInMemory();
+    ResetProcessState();
+    platform::Random::Seed(20240611);
+  }
+  void TearDown() override { ResetProcessState(); }
+
+  // What outlives a scene, back to its start.
+  static void ResetProcessState() {
     ZanthoStaticData::Reset();
     ZanthoStaticData::ClearPlayerData();
     platform::Localization::Reset();
@@ -38,15 +45,6 @@ class OnboardingFixture : public ::testing::Test {
     SoapBoxCustomerAI::ResetShared();
     LoadingSetting::Reset();
     SoapBoxSceneManager::s_CrossAdvertisementIter = 0;
-    platform::Random::Seed(20240611);
-  }
-  void TearDown() override {
-    ZanthoStaticData::Reset();
-    ZanthoStaticData::ClearPlayerData();
-    platform::Localization::Reset();
-    SoapBoxCalculation::Reset();
-    SoapBoxCustomerAI::ResetShared();
-    LoadingSetting::Reset();
   }
 
   // A fresh start inside one test, for tables of cases that each open a scene.
