@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the street session scene and its small templates:
+"""Writes the street session scene, the tutorial session scene and their small templates:
 
   resources/scenes/SoapBox.scene.json
+  resources/scenes/Tutorial.scene.json   (the same street and interface, with the guide)
   resources/scenes/SoapBox/SoapBoxInteractive.scene.json
   resources/scenes/SoapBox/CustomerNumberWidget.scene.json
   resources/scenes/SoapBox/FlyingCoin.scene.json
   resources/materials/Street/{Preacher,Road,Pavement,Building,SoapBoxCrate,Lamp,Sky}.material.json
 
 The interface is laid out for 1280 x 720 with the origin at the screen centre (the
-interface camera's half height is 360 units). Run from anywhere: python3 tools/soapbox_scene.py
+interface camera's half height is 360 units). Run from anywhere:
+
+    python3 tools/soapbox_scene.py [--out DIR]    (DIR stands for resources/, for comparing)
 """
 
+import argparse
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENES = ROOT / "resources" / "scenes"
-MATERIALS = ROOT / "resources" / "materials" / "Street"
 
 CONTROLLER = "SceneController"
 PREACHER_LAYER = 8  # "MainCharacter": drawn by the preacher camera during a duel
@@ -161,16 +163,19 @@ def world():
 
 # ---- the interface ------------------------------------------------------------------
 
-def header():
+def header(tutorial):
     """The top bar: the clock on the left, help and pause on the right; the message line
-    sits in the middle of it. Below the bar on the right the follower and money counters."""
+    sits in the middle of it. Below the bar on the right the follower and money counters.
+    The tutorial has no pause: its script runs on, and leaving it half-way is no way in."""
+    pause = [] if tutorial else [
+        obj("PauseButton", [580, 0, 0], components=[sprite("UI/ButtonPause", 56, 56, 21), click("TryPause")])]
     return obj("Header", [0, 322, 0], components=[slide([0, 440, 0], [0, 322, 0])], children=[
         obj("Bar", components=[sprite("UI/HeaderBar", 1280, 76, 20, kind="Sliced")]),
         obj("TimeIcon", [-600, 0, 0], components=[sprite("UI/IconClock", 52, 52, 21)]),
         obj("TimeLabel", [-530, 0, 0], components=[label(90, 56, 22, 40, "70", GOLD)]),
         obj("HelpButton", [490, 0, 0], components=[sprite("UI/ButtonHelp", 52, 52, 21),
                                                    click("TryShowInstructionPanel")]),
-        obj("PauseButton", [580, 0, 0], components=[sprite("UI/ButtonPause", 56, 56, 21), click("TryPause")]),
+    ] + pause + [
         obj("Counters", [470, -66, 0], components=[sprite("UI/CounterPanel", 300, 54, 20, kind="Sliced")]),
         obj("FansIcon", [350, -66, 0], components=[sprite("UI/IconFollower", 44, 44, 21)]),
         obj("FansNumber", [410, -66, 0], components=[label(70, 46, 22, 32, "0", WHITE, "Left")]),
@@ -299,7 +304,55 @@ def activity_panel():
     ])
 
 
-def ui():
+def replay_block_panel():
+    """Covers a played-back picture: nothing under it takes taps; its close button leads
+    back to the room. Transparent, and so out of the way, during a session."""
+    return obj("ReplayBlockPanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 90}], children=[
+        obj("Shade", components=[sprite("UI/Shade", 1280, 720, 90, color="#000000", alpha=0.01), {"type": "Button"}]),
+        obj("CloseButton", [520, 200, 0], components=[sprite("UI/ButtonBlue", 200, 72, 91, kind="Sliced"),
+                                                      {"type": "Button"}],
+            children=[obj("Label", components=[label(180, 52, 92, 28, color=WHITE), key("Common.Close")])]),
+    ])
+
+
+GUIDE_PICTURES = [  # name, position, size: each points at what its step is about
+    ("Arrow_Pessenger", [215, 95, 0], 80),       # the far pavement, where the first passer-by comes
+    ("Arrow_Strategy", [590, -272, 0], 100),     # the option row, from its right end
+    ("Arrow_Collect", [0, -140, 0], 100),        # down onto the option row
+    ("StartEnterDuelSignal", [-410, 190, 0], 110),  # beside the guide: the sign to look for
+    ("HoldOption", [-590, -272, 0], 100),        # the option row, from its left end
+]
+
+
+def guide_panel():
+    """The tutorial's guide: a text box under the header that is pressed to go on, and the
+    pictures of the steps. It stays clear of the option row and the duel offer, which are
+    pressed while it shows."""
+    pictures = [obj(name, pos, components=[sprite(name, size, size, 62)]) for name, pos, size in GUIDE_PICTURES]
+    return obj("GuidePanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 60}, fade(0, 1, 0.25),
+                                         {"type": "PanelHelper"}], children=[
+        obj("Box", [0, 186, 0], components=[sprite("UI/PanelRound", 640, 104, 60, kind="Sliced"), click("TryPressGuide")],
+            children=[
+                obj("Description", [0, 8, 0], components=[label(600, 72, 61, 24, color=INK)]),
+                obj("Hint", [236, -32, 0], components=[label(120, 24, 61, 18, color="#6A5A3A", align="Right"),
+                                                      key("Common.Continue")]),
+            ]),
+    ] + pictures)
+
+
+def hold_guide_panel():
+    """How to hold an option: over the option row, taking no taps."""
+    return obj("HoldOptionGuidePanel", [0, -150, 0], components=[
+        {"type": "Panel", "m_Alpha": 0, "m_Depth": 58}, fade(0, 1, 0.25), {"type": "PanelHelper"}], children=[
+        obj("Background", components=[sprite("UI/PanelDark", 520, 64, 58, kind="Sliced", alpha=0.85)]),
+        obj("Picture", [-220, 0, 0], components=[sprite("HoldOption", 60, 60, 59)]),
+        obj("Label", [30, 0, 0], components=[label(420, 52, 59, 24, color=CREAM), key("Tutorial.HoldOptionGuide")]),
+    ])
+
+
+def ui(tutorial=False):
+    duel_offer = "TryPressStartEnterDuel_InTutorial" if tutorial else "TryPressStartEnterDuel"
+    guide = [hold_guide_panel(), guide_panel()] if tutorial else []
     return obj("UIRoot", components=[
         {"type": "Camera", "m_Orthographic": True, "m_OrthographicSize": 360, "m_Depth": 1},
     ], children=[
@@ -310,14 +363,14 @@ def ui():
              "m_Duration": 0.4, "m_Curve": "EaseOut"},
             fade(1, 0, 0.6, 0.35),
         ]),
-        header(),
+        header(tutorial),
         duel_header(),
         {"template": "SoapBox/MessageQueue", "name": "MessageQueueParent"},
         option_bank(),
         skill_zone(),
         skill_banner(),
         obj("EnterDuelDialog", active=False, components=[
-            sprite("UI/DuelOffer", 230, 96, 36, kind="Sliced"), click("TryPressStartEnterDuel")], children=[
+            sprite("UI/DuelOffer", 230, 96, 36, kind="Sliced"), click(duel_offer)], children=[
             obj("Label", [0, 4, 0], components=[label(210, 60, 37, 26, color=WHITE), key("SoapBox.Duel.Offer")]),
         ]),
         obj("PreacherRing", [-420, 20, 0], active=False, components=[sprite("UI/PreacherRing", 400, 340, 19)]),
@@ -326,11 +379,11 @@ def ui():
         obj("ReplayPanel", [-525, 252, 0], components=[sprite("UI/ButtonReplay", 56, 56, 21),
                                                        click("TryTakeReplayInfo")]),
         activity_panel(),
+    ] + guide + [
         {"template": "SoapBox/VictoryPanel", "name": "VictoryPanel"},
         pause_panel(),
         introduction_panel(),
-        obj("ReplayBlockPanel", active=False, components=[
-            sprite("UI/Shade", 1280, 720, 90, color="#000000", alpha=0.01), {"type": "Button"}]),
+        replay_block_panel(),
     ])
 
 
@@ -368,21 +421,33 @@ def write(path, document):
     path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
+def controller(kind, **fields):
+    c = {"type": kind, "m_UIRoot": "UIRoot", "m_WorldRoot": "World", "m_StoneMaterialBody": "Street/StoneBody",
+         "m_StoneMaterialFace": "Street/StoneFace"}
+    c.update(fields)
+    return obj(CONTROLLER, components=[c])
+
+
 def main():
-    scene = {"objects": [
-        obj(CONTROLLER, components=[{"type": "SoapBoxSceneManager", "m_UIRoot": "UIRoot", "m_WorldRoot": "World",
-                                           "m_StoneMaterialBody": "Street/StoneBody",
-                                           "m_StoneMaterialFace": "Street/StoneFace"}]),
-        world(),
-        ui(),
-    ]}
-    write(SCENES / "SoapBox.scene.json", scene)
-    write(SCENES / "SoapBox" / "SoapBoxInteractive.scene.json", {"objects": [interactive_template()]})
-    write(SCENES / "SoapBox" / "CustomerNumberWidget.scene.json", {"objects": [number_widget_template()]})
-    write(SCENES / "SoapBox" / "FlyingCoin.scene.json", {"objects": [coin_template()]})
+    parser = argparse.ArgumentParser(description="Writes the street session scenes and their templates.")
+    parser.add_argument("--out", type=pathlib.Path, default=ROOT / "resources",
+                        help="the folder that stands for resources/ (default: the repository's)")
+    out = parser.parse_args().out
+    scenes = out / "scenes"
+    materials = out / "materials" / "Street"
+
+    write(scenes / "SoapBox.scene.json", {"objects": [controller("SoapBoxSceneManager"), world(), ui()]})
+    # The tutorial's script starts at its first message (1).
+    write(scenes / "Tutorial.scene.json", {"objects": [
+        controller("SoapBoxSceneManager_Tutorial", m_GuidePanel="UIRoot/GuidePanel",
+                   m_HoldOptionGuidePanel="UIRoot/HoldOptionGuidePanel", m_State=1),
+        world(), ui(tutorial=True)]})
+    write(scenes / "SoapBox" / "SoapBoxInteractive.scene.json", {"objects": [interactive_template()]})
+    write(scenes / "SoapBox" / "CustomerNumberWidget.scene.json", {"objects": [number_widget_template()]})
+    write(scenes / "SoapBox" / "FlyingCoin.scene.json", {"objects": [coin_template()]})
     for name, color in [("Preacher", WHITE), ("Road", "#5A5F66"), ("Pavement", "#B8AFA0"),
                         ("Building", WHITE), ("SoapBoxCrate", "#A0703C"), ("Lamp", "#3A3F46"), ("Sky", "#9FD3F0")]:
-        write(MATERIALS / (name + ".material.json"),
+        write(materials / (name + ".material.json"),
               {"colors": {"_MainColor": color}, "textures": {"_MainTex": "Street/" + name}})
 
 

@@ -1,5 +1,6 @@
 #pragma once
-// The component types of the questionnaire and the language controls.
+// The component types of the first run: the questionnaire, the language controls, the
+// tutorial session and the playback controllers.
 
 namespace zantho {
 

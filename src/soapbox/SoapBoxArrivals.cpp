@@ -146,41 +146,8 @@ std::vector<int> SoapBoxSceneManager::BuildCandidateKindIndices() const {
 }
 
 SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer(int index, const SoapBoxCustomerData& data) {
-  const std::string modelPath = std::string(soapbox_paths::CharacterDirectory) + data.PrefabName;
-  if (!platform::SceneFile::FindFile(modelPath)) {
-    platform::Log::Error("InitializeCustomer() null == customerModelPrefab=" + data.PrefabName);
-    return nullptr;
-  }
-  if (m_CustomerSample == nullptr) {
-    platform::Log::Error("InitializeCustomer() null == customer");
-    return nullptr;
-  }
-  platform::GameObject& customer = platform::GameObject::Instantiate(*m_CustomerSample, m_CustomerParent);
-  const std::string name = std::string(CONST_CustomerNamePrefix) + std::to_string(index);
-  customer.SetName(name);
-  if (!m_PatrollPoints.empty()) {
-    const int start = platform::Random::Range(0, static_cast<int>(m_PatrollPoints.size()));
-    if (platform::GameObject* point = m_PatrollPoints[static_cast<size_t>(start)].Get())
-      customer.GetTransform().SetPosition(point->GetTransform().Position());
-  }
-  if (platform::GameObject::Instantiate(modelPath, &customer) == nullptr)
-    platform::Log::Error("InitializeCustomer() null == customerModel");
-  customer.SetActive(true);
-
-  platform::GameObject* widget =
-      platform::GameObject::Instantiate(soapbox_paths::CustomerNumberWidgetTemplate, m_CustomerWidgetParent);
-  if (widget != nullptr) {
-    widget->SetName(name);
-    CoordinateUtility::Update2DFrom3DObject(m_WorldCamera, m_UICamera, &customer, widget);
-  }
-  auto* ai = customer.GetComponent<SoapBoxCustomerAI>();
-  if (ai == nullptr) {
-    platform::Log::Error("InitializeCustomer() null == ai");
-    platform::GameObject::Destroy(customer);
-    if (widget != nullptr) platform::GameObject::Destroy(*widget);
-    return nullptr;
-  }
-  ai->SetupUI(widget);
+  SoapBoxCustomerAI* ai = CreateCustomerObject(data.PrefabName, index, "InitializeCustomer()", true);
+  if (ai == nullptr) return nullptr;
   ai->Initialize(data, m_Preacher, m_PatrollPoints, m_AveragePatrollPoint);
   ai->SetState(SoapBoxCustomerState::Patrolling);
   ai->SetMaterialColor(platform::Color::Black());
@@ -191,6 +158,58 @@ SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer(int index, const Soap
   });
   QueueMessage(platform::Localization::Get(CONST_CustomerAddKey));
   m_Customers.emplace_back(ai);
+  return ai;
+}
+
+SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer_Simple(std::string_view kind) {
+  SoapBoxCustomerAI* ai =
+      CreateCustomerObject(kind, static_cast<int>(m_Customers.size()), "InitializeCustomer_Simple()", false);
+  if (ai == nullptr) return nullptr;
+  ai->FindModelParts();
+  ai->SetEnabled(false);
+  m_Customers.emplace_back(ai);
+  return ai;
+}
+
+SoapBoxCustomerAI* SoapBoxSceneManager::CreateCustomerObject(std::string_view kind, int index,
+                                                             std::string_view logPrefix,
+                                                             bool atRandomPatrolPoint) {
+  const std::string prefix(logPrefix);
+  const std::string modelPath = std::string(soapbox_paths::CharacterDirectory) + std::string(kind);
+  if (!platform::SceneFile::FindFile(modelPath)) {
+    platform::Log::Error(prefix + " null == customerModelPrefab=" + std::string(kind));
+    return nullptr;
+  }
+  if (m_CustomerSample == nullptr) {
+    platform::Log::Error(prefix + " null == customer");
+    return nullptr;
+  }
+  platform::GameObject& customer = platform::GameObject::Instantiate(*m_CustomerSample, m_CustomerParent);
+  const std::string name = std::string(CONST_CustomerNamePrefix) + std::to_string(index);
+  customer.SetName(name);
+  if (atRandomPatrolPoint && !m_PatrollPoints.empty()) {
+    const int start = platform::Random::Range(0, static_cast<int>(m_PatrollPoints.size()));
+    if (platform::GameObject* point = m_PatrollPoints[static_cast<size_t>(start)].Get())
+      customer.GetTransform().SetPosition(point->GetTransform().Position());
+  }
+  if (platform::GameObject::Instantiate(modelPath, &customer) == nullptr)
+    platform::Log::Error(prefix + " null == customerModel");
+  customer.SetActive(true);
+
+  platform::GameObject* widget =
+      platform::GameObject::Instantiate(soapbox_paths::CustomerNumberWidgetTemplate, m_CustomerWidgetParent);
+  if (widget != nullptr) {
+    widget->SetName(name);
+    CoordinateUtility::Update2DFrom3DObject(m_WorldCamera, m_UICamera, &customer, widget);
+  }
+  auto* ai = customer.GetComponent<SoapBoxCustomerAI>();
+  if (ai == nullptr) {
+    platform::Log::Error(prefix + " null == ai");
+    platform::GameObject::Destroy(customer);
+    if (widget != nullptr) platform::GameObject::Destroy(*widget);
+    return nullptr;
+  }
+  ai->SetupUI(widget);
   return ai;
 }
 

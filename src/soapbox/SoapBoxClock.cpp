@@ -60,10 +60,18 @@ void SoapBoxSceneManager::UpdateTimeDisplay() {
       SwitchVictory();
     }
   }
+  ShowTimeLabel(remaining);
+  if (remaining < ZanthoConstant::CONST_SoapBoxElaspsedCountDownStartSec) {
+    char buffer[16];
+    ShowCountDownEffect(FormatSeconds(static_cast<int>(std::ceil(remaining)), buffer));
+  }
+}
+
+void SoapBoxSceneManager::ShowTimeLabel(float remainingSec) {
+  if (m_TimeLabel == nullptr) return;
   char buffer[16];
-  const std::string_view shown = FormatSeconds(static_cast<int>(std::ceil(remaining)), buffer);
-  if (m_TimeLabel != nullptr && m_TimeLabel->Text() != shown) m_TimeLabel->SetText(std::string(shown));
-  if (remaining < ZanthoConstant::CONST_SoapBoxElaspsedCountDownStartSec) ShowCountDownEffect(shown);
+  const std::string_view shown = FormatSeconds(static_cast<int>(std::ceil(remainingSec)), buffer);
+  if (m_TimeLabel->Text() != shown) m_TimeLabel->SetText(std::string(shown));
 }
 
 void SoapBoxSceneManager::ShowCountDownEffect(std::string_view shownText) {

@@ -157,10 +157,7 @@ bool SoapBoxSceneManager::IsDuelWon() const {
 
 void SoapBoxSceneManager::CheckDuelClock() {
   const float now = platform::GameClock::Time();
-  const float remaining = std::max(0.0f, m_DuelTimer.RemainingTime(now, true));
-  const float whole = std::floor(remaining);
-  SetTwoDigits(m_DuelSecondLabel, std::min(CONST_MostShownSeconds, static_cast<int>(whole)));
-  SetTwoDigits(m_DuelHundredthLabel, static_cast<int>(std::floor((remaining - whole) * 100.0f)));
+  ShowDuelClock(std::max(0.0f, m_DuelTimer.RemainingTime(now, true)));
 
   if (!m_DuelTimer.IsReady(now)) {
     if (!m_IsDuelConnectionFail && m_DuelConnectionTimer.IsReady(now)) {
@@ -187,6 +184,12 @@ void SoapBoxSceneManager::CheckDuelClock() {
     CollectCustomer(*partner, false);
   }
   EndDuel();
+}
+
+void SoapBoxSceneManager::ShowDuelClock(float remainingSec) {
+  const float whole = std::floor(remainingSec);
+  SetTwoDigits(m_DuelSecondLabel, std::min(CONST_MostShownSeconds, static_cast<int>(whole)));
+  SetTwoDigits(m_DuelHundredthLabel, static_cast<int>(std::floor((remainingSec - whole) * 100.0f)));
 }
 
 void SoapBoxSceneManager::EndDuel() {

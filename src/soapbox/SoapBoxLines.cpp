@@ -108,13 +108,18 @@ void SoapBoxSceneManager::DestroyCustomer(SoapBoxCustomerAI& customer) { custome
 
 void SoapBoxSceneManager::Handler_CustomerCollected(const glm::vec3& position, int cash, bool isFollower) {
   m_FlyingCash += cash;
+  platform::GameObject* coin = MakeCollectEffect(position);
+  StartRoutine(StartWaitCoinLanded(platform::Weak<platform::GameObject>(coin), cash, isFollower));
+}
+
+platform::GameObject* SoapBoxSceneManager::MakeCollectEffect(const glm::vec3& position) {
   platform::GameObject* coin =
       platform::GameObject::Instantiate(soapbox_paths::FlyingCoinTemplate, m_CollectEffectParent);
   if (coin != nullptr) {
     coin->GetTransform().SetLocalPosition(position);
     coin->SetActive(true);
   }
-  StartRoutine(StartWaitCoinLanded(platform::Weak<platform::GameObject>(coin), cash, isFollower));
+  return coin;
 }
 
 platform::Routine SoapBoxSceneManager::StartWaitCoinLanded(platform::Weak<platform::GameObject> coin,

@@ -109,7 +109,11 @@ void SoapBoxSceneManager::SetAttribute(const SoapBoxSceneManager& replaced) {
   m_MaxCustomerNumNow = replaced.m_MaxCustomerNumNow;
 }
 
-void SoapBoxSceneManager::Update() { FrameStep(); }
+void SoapBoxSceneManager::Update() {
+  // A controller that handed its scene over does nothing more in its last frame.
+  if (IsPendingDestroy()) return;
+  FrameStep();
+}
 
 void SoapBoxSceneManager::OnDestroy() { platform::GameClock::SetTargetFrameRate(CONST_LeftFrameRate); }
 
@@ -188,6 +192,7 @@ void SoapBoxSceneManager::SetupSession() {
   StartRoutine(StartCheckLoadVariantEffect());
   StartRoutine(LateStart(0.0f));
 
+  if (!CountsAsVisit()) return;
   player.JustClearForbidden = false;
   player.VisitedSoapBox = true;
 }
@@ -392,7 +397,9 @@ void SoapBoxSceneManager::TryReleaseCalanderActivity() {
 void SoapBoxSceneManager::SetupIntroductionCounter() {
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
   m_TutorialCustomerIndex = store.GetInt(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, 0);
-  if (m_TutorialCustomerIndex == CONST_IntroductionLastSession) {
+  if (!CountsAsVisit()) {
+    // Looking at a stored picture is no session: the introduction stays where it was.
+  } else if (m_TutorialCustomerIndex == CONST_IntroductionLastSession) {
     TryShowInstructionPanel();
     store.SetIntNow(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction, -1);
   } else if (m_TutorialCustomerIndex >= 0 && m_TutorialCustomerIndex < CONST_IntroductionLastSession) {

@@ -57,6 +57,7 @@ class SoapBoxCustomerAI;
 class SoapBoxInteractiveHelper;
 class SoapBoxSingleAnswerSlider;
 class VictoryPanelController;
+struct SoapBoxVictoryData;
 
 // The bonus icons over one passer-by.
 struct SoapBoxInteractiveManager {
@@ -103,11 +104,16 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void TryInitializeSkillSetting();
   // The clock tick's display and stone count, also run at once after a time bonus.
   void UpdateTimeDisplay();
+  // The time label: the remaining seconds rounded up.
+  void ShowTimeLabel(float remainingSec);
   void CheckElapsedTime();
   int CalculateMaxCustomerNumNow();
   void CheckAndReleaseCustomer();
   std::vector<int> BuildCandidateKindIndices() const;
   SoapBoxCustomerAI* InitializeCustomer(int index, const SoapBoxCustomerData& data);
+  // A passer-by of the kind for a picture or a script: its model and number widget, its
+  // controller disabled, no data, route or state; whoever makes it sets what it needs.
+  SoapBoxCustomerAI* InitializeCustomer_Simple(std::string_view kind);
 
   float SecForThisRound() const { return m_SecForThisRound; }
   float ElapsedTimeScale() const { return m_ElapsedTimeScale; }
@@ -163,6 +169,9 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void CheckFollower(SoapBoxCustomerAI& customer);
   void DestroyCustomer(SoapBoxCustomerAI& customer);
   void Handler_CustomerCollected(const glm::vec3& position, int cash, bool isFollower);
+  // A flying coin from the passer-by's widget position to the money counter; it is gone
+  // once it has landed. Null without the coin template.
+  platform::GameObject* MakeCollectEffect(const glm::vec3& position);
   platform::Routine StartWaitCoinLanded(platform::Weak<platform::GameObject> coin, int cash, bool isFollower);
   void AddMoneyNumber(int amount);
   void AddCollectNumber(int amount);
@@ -174,6 +183,8 @@ class SoapBoxSceneManager : public platform::Behaviour {
   platform::Routine StartKeepDuelWidgetOverPartner();
   void CheckDuelOfferExpiry();
   void CheckDuelClock();
+  // The duel headers: whole seconds (at most 99) and hundredths of the remaining time.
+  void ShowDuelClock(float remainingSec);
   void EndDuel();
   bool IsDuelWon() const;
   SoapBoxInteractiveHelper* CreateAnInteractives(std::string_view iconName, SoapBoxCustomerAI& customer);
@@ -231,6 +242,9 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void SwitchVictory();
   void SummirizeFollowersToPlayerData();
   void ShowVictoryPanel(bool show);
+  // The end panel with a victory record's figures and follower kinds (nothing without
+  // the panel).
+  void ShowVictoryRecord(const SoapBoxVictoryData& victory, bool show);
   void TryTakeReplayInfo();
 
   // ---- messages and bubbles (settlement files) --------------------------------------
@@ -280,12 +294,19 @@ class SoapBoxSceneManager : public platform::Behaviour {
   // Set-up pieces (SoapBoxSceneManager.cpp).
   // When the room asked for a playback: hands the scene to the playback controller and
   // answers true.
-  bool TryHandOverToPlayback();
+  virtual bool TryHandOverToPlayback();
+  // Whether this controller's set-up counts as a visit to the street: it moves the
+  // introduction counter on and marks the player record (a playback does neither).
+  virtual bool CountsAsVisit() const { return true; }
   void SetupStructure();
   void SetupStandingSpots();
   void ReadCustomerResponses();
   void SetupCalanderActivity();
   void SetupIntroductionCounter();
+  // The object, model and number widget of a new passer-by named "Customer_<index>";
+  // logs what is missing with `logPrefix`.
+  SoapBoxCustomerAI* CreateCustomerObject(std::string_view kind, int index, std::string_view logPrefix,
+                                          bool atRandomPatrolPoint);
   platform::Routine StartCheckLoadVariantEffect();
   // Clock pieces.
   void ShowCountDownEffect(std::string_view shownText);

@@ -54,6 +54,8 @@ inline constexpr std::string_view FollowerRow = "VictoryPanel/DataBackground/Cus
 inline constexpr std::string_view PausePanel = "PausePanel";
 inline constexpr std::string_view ReplayPanel = "ReplayPanel";
 inline constexpr std::string_view ReplayBlockPanel = "ReplayBlockPanel";
+// Below the covering panel.
+inline constexpr std::string_view ReplayBlockCloseButton = "CloseButton";
 inline constexpr std::string_view IntroductionPanel = "IntroductionPanel";
 inline constexpr std::string_view ActivityPanel = "ActivityPanel";
 inline constexpr std::string_view ActivityDescriptionMenu = "ActivityPanel/ActivityDescriptionMenu";

@@ -20,21 +20,27 @@ void SoapBoxSceneManager::ShowVictoryPanel(bool show) {
   // score only grows when its coins land, which may be after the end.
   victory.FansNumberValue = std::to_string(m_CustomerFollowerList.size());
   victory.MoneyNumberValue = std::to_string(m_MoneyNumber);
-  m_VictoryPanelController->SetLabel("MoneyNumberValue", victory.MoneyNumberValue);
-  m_VictoryPanelController->SetLabel("FansNumberValue", victory.FansNumberValue);
-  for (std::size_t i = 0; i < m_CustomerFollowerList.size(); ++i) {
-    victory.Customers.push_back(m_CustomerFollowerList[i]);
-    if (m_CustomerStatiscs != nullptr) m_CustomerStatiscs->Set(i, m_CustomerFollowerList[i]);
-  }
+  victory.Customers = m_CustomerFollowerList;
   ZanthoStaticData::s_SoapBoxVictoryData = platform::ToJsonText(victory);
 
   if (m_ReplayPanel != nullptr) m_ReplayPanel->SetActive(false);
-  m_VictoryPanelController->SetLabelEnable("NoFollowerSentence", m_CustomerFollowerList.empty());
-  m_VictoryPanelController->ShowVictoryPanel(show);
+  ShowVictoryRecord(victory, show);
 
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
   store.SetIntNow(ZanthoConstant::PrefsKey_CalanderShift,
                   store.GetInt(ZanthoConstant::PrefsKey_CalanderShift, 0) + 1);
+}
+
+void SoapBoxSceneManager::ShowVictoryRecord(const SoapBoxVictoryData& victory, bool show) {
+  if (m_VictoryPanelController == nullptr) return;
+  m_VictoryPanelController->SetLabel("MoneyNumberValue", victory.MoneyNumberValue);
+  m_VictoryPanelController->SetLabel("FansNumberValue", victory.FansNumberValue);
+  if (m_CustomerStatiscs != nullptr) {
+    for (std::size_t i = 0; i < victory.Customers.size(); ++i)
+      m_CustomerStatiscs->Set(i, victory.Customers[i]);
+  }
+  m_VictoryPanelController->SetLabelEnable("NoFollowerSentence", victory.Customers.empty());
+  m_VictoryPanelController->ShowVictoryPanel(show);
 }
 
 }  // namespace zantho

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Localization.h"
+#include "soapbox/PlayerOptionOnPress.h"
 #include "ui/CustomerMaterialHelpers.h"
 
 namespace zantho::test {
@@ -137,6 +138,8 @@ TEST_F(SessionSetupTest, AReplayRequestHandsTheSceneToThePlaybackController) {
 }
 
 TEST_F(SessionSetupTest, AVictoryRequestWithoutItsPlaybackRunsANormalRound) {
+  // A build whose victory viewer is no session controller (the name taken by another type).
+  platform::ComponentRegistry::Register<PlayerOptionOnPress>(SoapBoxSceneManager::CONST_VictoryController);
   ZanthoStaticData::s_IsSoapBoxVictoryActive = true;
   Open();
   EXPECT_FALSE(ZanthoStaticData::s_IsSoapBoxVictoryActive);

@@ -16,10 +16,19 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
   m_Playing = true;
+  m_Paused = false;
   m_Time = 0.0f;
 }
 
-void ParticleSystem::Stop() { m_Playing = false; }
+void ParticleSystem::Stop() {
+  m_Playing = false;
+  m_Paused = false;
+}
+
+void ParticleSystem::Pause() {
+  m_Paused = m_Playing;
+  m_Playing = false;
+}
 
 void ParticleSystem::Update() {
   if (!m_Playing) return;

@@ -12,7 +12,10 @@ class ParticleSystem : public Behaviour {
 
   void Play();
   void Stop();
+  // Holds the effect where it has got to: it stays on show, still, until played again.
+  void Pause();
   bool IsPlaying() const { return m_Playing; }
+  bool IsPaused() const { return m_Paused; }
   float Time() const { return m_Time; }
   float Duration() const { return m_Duration; }
   void SetDuration(float seconds) { m_Duration = seconds; }
@@ -27,6 +30,7 @@ class ParticleSystem : public Behaviour {
   bool m_Loop = false;
   bool m_PlayOnAwake = true;
   bool m_Playing = false;
+  bool m_Paused = false;
   float m_Time = 0.0f;
 };
 

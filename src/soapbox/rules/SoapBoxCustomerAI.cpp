@@ -57,11 +57,23 @@ void SoapBoxCustomerAI::Initialize(const SoapBoxCustomerData& data, platform::Ga
                                    std::vector<platform::Weak<platform::GameObject>> patrolPoints,
                                    const glm::vec3& averagePatrolPoint) {
   m_Data = data;
+  SetPlayerTarget(playerTarget);
+  SetPatrolRoute(std::move(patrolPoints), averagePatrolPoint);
+  FindModelParts();
+}
+
+void SoapBoxCustomerAI::SetPlayerTarget(platform::GameObject* playerTarget) {
   m_PlayerTargetTrans.Reset(playerTarget);
+}
+
+void SoapBoxCustomerAI::SetPatrolRoute(std::vector<platform::Weak<platform::GameObject>> patrolPoints,
+                                       const glm::vec3& averagePatrolPoint) {
   m_PatrollPoint = std::move(patrolPoints);
   m_MissingRouteLogged = false;
   m_AveragePatrollPoint = averagePatrolPoint;
+}
 
+void SoapBoxCustomerAI::FindModelParts() {
   platform::GameObject& self = GetGameObject();
   m_Animator.Reset(self.GetComponentInChildren<platform::Animator>(true));
   m_FaceMaterialHelper.Reset(self.GetComponentInChildren<SoapBoxCutomerFaceMaterialHelper>(true));

@@ -58,6 +58,8 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   static constexpr std::string_view CONST_HeartEffect = "HeartParticleEffect";
   static constexpr std::string_view CONST_CrowEffect = "CrowParticleEffect";
   static constexpr std::string_view CONST_SurpriseEffect = "SurpiseParticleEffect";
+  // The flame effect's template comes from a content bundle, under this name.
+  static constexpr std::string_view CONST_FlameEffect = "FlamesParticleEffect";
   static constexpr float CONST_FlameEffectSec = 5.0f;
   static constexpr float CONST_HeartEffectSec = 1.5f;
   static constexpr float CONST_CrowEffectSec = 2.0f;
@@ -120,10 +122,16 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   void Fields(platform::FieldVisitor& v) override;
 
   // Takes its data, the preacher, the patrol route and where leaving passers-by head;
-  // finds the model's animator, material helpers and head anchor among its children.
+  // finds the model's parts (FindModelParts).
   void Initialize(const SoapBoxCustomerData& data, platform::GameObject* playerTarget,
                   std::vector<platform::Weak<platform::GameObject>> patrolPoints,
                   const glm::vec3& averagePatrolPoint);
+  // Finds the model's animator, material helpers and head anchor among its children.
+  void FindModelParts();
+  // The preacher, whom it faces when it arrives at a standing spot.
+  void SetPlayerTarget(platform::GameObject* playerTarget);
+  void SetPatrolRoute(std::vector<platform::Weak<platform::GameObject>> patrolPoints,
+                      const glm::vec3& averagePatrolPoint);
   // Takes the number widget: the label "Value" below it (emptied), its position and
   // alpha tweens (on the widget or below it).
   void SetupUI(platform::GameObject* widget);
@@ -165,6 +173,10 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   // Keeps the number widget over the passer-by while it shows (always when forced).
   void UpdateUI(bool force);
   void KillAllEffects();
+  // Shows one of its effects by template name (CONST_SurpriseEffect, CONST_HeartEffect,
+  // CONST_CrowEffect or CONST_FlameEffect) for a replay or a script; a lasting one stays
+  // until the passer-by goes. Answers the effect; null for another name or no template.
+  platform::GameObject* ShowEffect(std::string_view effectName, bool lasting = false);
   bool CheckPositionIsInXRange() const;
 
  protected:
@@ -188,10 +200,11 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   void ShowRecognitionChange(float change);
 
   // Effects (SoapBoxCustomerAIEffects.cpp).
-  void ShowFlameEffect();
-  void ShowHeartEffect();
-  void ShowCrowEffect();
-  void ShowSurpriseEffect();
+  platform::GameObject* ShowFlameEffect(bool lasting = false);
+  platform::GameObject* ShowHeartEffect(bool lasting = false);
+  platform::GameObject* ShowCrowEffect(bool lasting = false);
+  platform::GameObject* ShowSurpriseEffect(bool lasting = false);
+  // A lifetime of 0 keeps the effect until the passer-by goes.
   void AddEffect(platform::GameObject& effect, float lifetimeSec);
   platform::Routine StartKillEffect(platform::Weak<platform::GameObject> effect, float lifetimeSec);
   // Plays the sound unless one of the three passer-by sounds is playing.

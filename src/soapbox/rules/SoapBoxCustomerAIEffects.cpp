@@ -28,50 +28,69 @@ void SoapBoxCustomerAI::TryPlaySound(platform::AudioSource* audio) {
   audio->Play();
 }
 
-void SoapBoxCustomerAI::ShowFlameEffect() {
+platform::GameObject* SoapBoxCustomerAI::ShowEffect(std::string_view effectName, bool lasting) {
+  if (effectName == CONST_SurpriseEffect) return ShowSurpriseEffect(lasting);
+  if (effectName == CONST_HeartEffect) return ShowHeartEffect(lasting);
+  if (effectName == CONST_CrowEffect) return ShowCrowEffect(lasting);
+  if (effectName == CONST_FlameEffect) return ShowFlameEffect(lasting);
+  return nullptr;
+}
+
+platform::GameObject* SoapBoxCustomerAI::ShowFlameEffect(bool lasting) {
+  platform::GameObject* flames = nullptr;
   if (!s_FlamesParticleEffect) {
     if (!s_MissingFlamesLogged) platform::Log::Error("null == prefab");
     s_MissingFlamesLogged = true;
-  } else if (platform::GameObject* flames = platform::SceneFile::BuildTemplate(
-                 *s_FlamesParticleEffect, "FlamesParticleEffect", &GetGameObject())) {
+  } else {
+    flames = platform::SceneFile::BuildTemplate(*s_FlamesParticleEffect, CONST_FlameEffect, &GetGameObject());
+  }
+  if (flames != nullptr) {
     flames->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    AddEffect(*flames, CONST_FlameEffectSec);
+    AddEffect(*flames, lasting ? 0.0f : CONST_FlameEffectSec);
   }
   if (platform::AudioSource* flame = s_FlameAudio.Get(); flame != nullptr && !flame->IsPlaying())
     flame->Play();
   // The session's duel offers and bonus icons hang on this, with or without the flames' looks.
   onCustomerFire(this);
+  return flames;
 }
 
-void SoapBoxCustomerAI::ShowHeartEffect() {
-  if (platform::GameObject* hearts = MakeEffect(CONST_HeartEffect, s_EffectParent.Get())) {
+platform::GameObject* SoapBoxCustomerAI::ShowHeartEffect(bool lasting) {
+  platform::GameObject* hearts = MakeEffect(CONST_HeartEffect, s_EffectParent.Get());
+  if (hearts != nullptr) {
     hearts->GetTransform().SetPosition(GetTransform().Position());
-    AddEffect(*hearts, CONST_HeartEffectSec);
+    AddEffect(*hearts, lasting ? 0.0f : CONST_HeartEffectSec);
   }
+  return hearts;
 }
 
-void SoapBoxCustomerAI::ShowCrowEffect() {
-  if (platform::GameObject* crows = MakeEffect(CONST_CrowEffect, s_EffectParent.Get())) {
+platform::GameObject* SoapBoxCustomerAI::ShowCrowEffect(bool lasting) {
+  platform::GameObject* crows = MakeEffect(CONST_CrowEffect, s_EffectParent.Get());
+  if (crows != nullptr) {
     crows->GetTransform().SetPosition(GetTransform().Position() + s_AboveHeadPosition +
                                       s_CrowMoveShiftHeadPosition);
-    AddEffect(*crows, CONST_CrowEffectSec);
+    AddEffect(*crows, lasting ? 0.0f : CONST_CrowEffectSec);
   }
+  return crows;
 }
 
-void SoapBoxCustomerAI::ShowSurpriseEffect() {
-  if (platform::GameObject* surprise = MakeEffect(CONST_SurpriseEffect, &GetGameObject())) {
+platform::GameObject* SoapBoxCustomerAI::ShowSurpriseEffect(bool lasting) {
+  platform::GameObject* surprise = MakeEffect(CONST_SurpriseEffect, &GetGameObject());
+  if (surprise != nullptr) {
     platform::Transform& transform = surprise->GetTransform();
     transform.SetPosition(GetTransform().Position() + s_AboveHeadPosition);
     if (platform::GameObject* player = m_PlayerTargetTrans.Get())
       transform.LookAt(player->GetTransform().Position());
-    AddEffect(*surprise, CONST_SurpriseEffectSec);
+    AddEffect(*surprise, lasting ? 0.0f : CONST_SurpriseEffectSec);
   }
+  return surprise;
 }
 
 void SoapBoxCustomerAI::AddEffect(platform::GameObject& effect, float lifetimeSec) {
   m_EffectObjs.emplace_back(&effect);
   m_CurrentEffect.Reset(&effect);
-  StartRoutine(StartKillEffect(platform::Weak<platform::GameObject>(&effect), lifetimeSec));
+  if (lifetimeSec > 0.0f)
+    StartRoutine(StartKillEffect(platform::Weak<platform::GameObject>(&effect), lifetimeSec));
 }
 
 platform::Routine SoapBoxCustomerAI::StartKillEffect(platform::Weak<platform::GameObject> effect,

@@ -69,6 +69,21 @@ TEST_F(WorldSceneTest, ParticleEffectStopsAfterItsDuration) {
   EXPECT_FALSE(effect->IsPlaying());
 }
 
+TEST_F(WorldSceneTest, PausedParticleEffectHoldsItsTimeUntilPlayedAgain) {
+  auto* effect = m_Harness.Get<ParticleSystem>("Character");
+  effect->Play();
+  m_Harness.Step(12);
+  effect->Pause();
+  const float held = effect->Time();
+  m_Harness.Step(60);  // well past its duration: a paused effect does not run out
+  EXPECT_TRUE(effect->IsPaused());
+  EXPECT_FALSE(effect->IsPlaying());
+  EXPECT_FLOAT_EQ(effect->Time(), held);
+  effect->Play();
+  EXPECT_FALSE(effect->IsPaused());
+  EXPECT_FLOAT_EQ(effect->Time(), 0.0f);
+}
+
 TEST_F(WorldSceneTest, InstanceMaterialsLeaveTheSharedOnesAlone) {
   auto* body = m_Harness.Get<SkinnedMeshRenderer>("Character/Body");
   auto* twin = m_Harness.Get<MeshRenderer>("Twin");
