@@ -52,6 +52,17 @@ class GameSettingsTest : public ::testing::Test {
       EXPECT_TRUE(log.ContainsPrefix(warning));
     }
   }
+  // The warnings logged begin with these, in this order.
+  static void ExpectWarnings(const platform::LogCapture& log, const std::vector<std::string>& beginnings) {
+    std::vector<std::string> warnings;
+    for (const platform::LogLine& line : log.Lines()) {
+      if (line.level == platform::LogLevel::Warning) warnings.push_back(line.text);
+    }
+    ASSERT_EQ(warnings.size(), beginnings.size());
+    for (std::size_t i = 0; i < beginnings.size(); ++i) {
+      EXPECT_TRUE(warnings[i].starts_with(beginnings[i])) << warnings[i];
+    }
+  }
 
   std::filesystem::path m_Dir;
   platform::LogCapture m_Log;
@@ -283,8 +294,7 @@ TEST_F(GameSettingsTest, OnlyHttpsAddressesAreTakenUnlessPlainHttpIsAllowed) {
   struct Case {
     const char* name;
     const char* file;  // nullptr: none
-    std::optional<std::string> serverFlag;
-    std::optional<bool> allowFlag;
+    GameSettingsInput flags;
     const char* server;
     const char* bundleUrl;
     std::vector<std::string> warnings;  // the beginnings of every warning, in order
@@ -292,78 +302,60 @@ TEST_F(GameSettingsTest, OnlyHttpsAddressesAreTakenUnlessPlainHttpIsAllowed) {
   const Case cases[] = {
       {"http flag",
        nullptr,
-       "http://127.0.0.1:4555/",
-       {},
+       {.server = "http://127.0.0.1:4555/"},
        "https://127.0.0.1:3102/",
        "https://127.0.0.1:3102/zantho/AssetBundles/",
        {CONST_Refused}},
       {"http in the file, the bundles' too",
        R"({"server": "https://game.example/", "bundle-url": "HTTP://cdn.example/b/"})",
        {},
-       {},
        "https://game.example/",
        "https://game.example/zantho/AssetBundles/",
        {"GameSettings::Apply() bundle-url HTTP://cdn.example/b/ refused: "}},
       {"no scheme",
        nullptr,
-       "127.0.0.1:4555",
-       {},
+       {.server = "127.0.0.1:4555"},
        "https://127.0.0.1:3102/",
        "https://127.0.0.1:3102/zantho/AssetBundles/",
        {"GameSettings::Apply() server 127.0.0.1:4555 refused: "}},
       {"https in capitals",
        nullptr,
-       "HTTPS://127.0.0.1:4555",
-       {},
+       {.server = "HTTPS://127.0.0.1:4555"},
        "HTTPS://127.0.0.1:4555/",
        "HTTPS://127.0.0.1:4555/zantho/AssetBundles/",
        {}},
       {"allowed in the file",
        R"({"allow-plain-http": true, "server": "http://127.0.0.1:4555"})",
        {},
-       {},
        "http://127.0.0.1:4555/",
        "http://127.0.0.1:4555/zantho/AssetBundles/",
        {CONST_Allowed}},
       {"allowed by the flag, for the file's address too",
        R"({"server": "http://127.0.0.1:4555/"})",
-       {},
-       true,
+       {.allowPlainHttp = true},
        "http://127.0.0.1:4555/",
        "http://127.0.0.1:4555/zantho/AssetBundles/",
        {CONST_Allowed}},
       {"the file's false does not take back the flag's allowance",
        R"({"allow-plain-http": false})",
-       "http://127.0.0.1:4555/",
-       true,
+       {.server = "http://127.0.0.1:4555/", .allowPlainHttp = true},
        "http://127.0.0.1:4555/",
        "http://127.0.0.1:4555/zantho/AssetBundles/",
        {CONST_Allowed}},
       {"allowed, other schemes stay refused",
        R"({"allow-plain-http": true})",
-       "ftp://127.0.0.1:4555/",
-       {},
+       {.server = "ftp://127.0.0.1:4555/"},
        "https://127.0.0.1:3102/",
        "https://127.0.0.1:3102/zantho/AssetBundles/",
        {"GameSettings::Apply() server ftp://127.0.0.1:4555/ refused: ", CONST_Allowed}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GameSettingsInput flags;
-    flags.server = c.serverFlag;
-    flags.allowPlainHttp = c.allowFlag;
     platform::LogCapture log;
-    const GameSettings settings = ResolveWith(c.file, flags);
+    const GameSettings settings = ResolveWith(c.file, c.flags);
     EXPECT_EQ(settings.server, c.server);
     EXPECT_EQ(settings.bundleUrl, c.bundleUrl);
-    std::vector<std::string> warnings;
-    for (const platform::LogLine& line : log.Lines()) {
-      if (line.level == platform::LogLevel::Warning) warnings.push_back(line.text);
-    }
-    ASSERT_EQ(warnings.size(), c.warnings.size());
-    for (std::size_t i = 0; i < c.warnings.size(); ++i) {
-      EXPECT_TRUE(warnings[i].starts_with(c.warnings[i])) << warnings[i];
-    }
+    ExpectWarnings(log, c.warnings);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace zantho {
 namespace {
@@ -37,27 +38,19 @@ std::string HostOf(std::string_view url) {
   return std::string(rest.substr(0, rest.find(':')));
 }
 
-bool ReadString(const platform::Json& document, const char* name, std::optional<std::string>& out) {
+// Reads `name` when the document has it; false when it has it with another type.
+template <class T>
+bool ReadMember(const platform::Json& document, const char* name, std::optional<T>& out) {
   const auto it = document.find(name);
   if (it == document.end()) return true;
-  if (!it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
-
-bool ReadNumber(const platform::Json& document, const char* name, std::optional<double>& out) {
-  const auto it = document.find(name);
-  if (it == document.end()) return true;
-  if (!it->is_number()) return false;
-  out = it->get<double>();
-  return true;
-}
-
-bool ReadFlag(const platform::Json& document, const char* name, std::optional<bool>& out) {
-  const auto it = document.find(name);
-  if (it == document.end()) return true;
-  if (!it->is_boolean()) return false;
-  out = it->get<bool>();
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) return false;
+  } else if constexpr (std::is_same_v<T, double>) {
+    if (!it->is_number()) return false;
+  } else {
+    if (!it->is_string()) return false;
+  }
+  out = it->get<T>();
   return true;
 }
 
@@ -146,14 +139,14 @@ std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, 
     }
   }
   GameSettingsInput input;
-  const bool stringsRead = ReadString(*document, "server", input.server) &&
-                           ReadString(*document, "bundle-url", input.bundleUrl) &&
-                           ReadString(*document, "ca-file", input.caFile);
-  const bool flagsRead = ReadFlag(*document, "offline", input.offline) &&
-                         ReadFlag(*document, "allow-plain-http", input.allowPlainHttp);
-  const bool numbersRead = ReadNumber(*document, "connect-timeout", input.connectTimeoutSec) &&
-                           ReadNumber(*document, "request-timeout", input.requestTimeoutSec) &&
-                           ReadNumber(*document, "max-bundle-mb", input.maxBundleMb);
+  const bool stringsRead = ReadMember(*document, "server", input.server) &&
+                           ReadMember(*document, "bundle-url", input.bundleUrl) &&
+                           ReadMember(*document, "ca-file", input.caFile);
+  const bool flagsRead = ReadMember(*document, "offline", input.offline) &&
+                         ReadMember(*document, "allow-plain-http", input.allowPlainHttp);
+  const bool numbersRead = ReadMember(*document, "connect-timeout", input.connectTimeoutSec) &&
+                           ReadMember(*document, "request-timeout", input.requestTimeoutSec) &&
+                           ReadMember(*document, "max-bundle-mb", input.maxBundleMb);
   if (!stringsRead || !flagsRead || !numbersRead) {
     platform::Log::Warning("GameSettings::ParseText() a setting of the wrong type, file ignored" + where);
     return std::nullopt;
