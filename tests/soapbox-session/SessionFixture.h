@@ -59,7 +59,6 @@ class SessionTest : public ::testing::Test {
     platform::Localization::Reset();
     SoapBoxCalculation::s_ActiveSkill.clear();
     SoapBoxSceneManager::s_CrossAdvertisementIter = 0;
-    SoapBoxCustomerAI::ResetShared();
     RegisterComponentTypes();
   }
   void TearDown() override {
@@ -69,7 +68,6 @@ class SessionTest : public ::testing::Test {
     ZanthoStaticData::ClearPlayerData();
     platform::Localization::Reset();
     SoapBoxCalculation::s_ActiveSkill.clear();
-    SoapBoxCustomerAI::ResetShared();
   }
 
   // Opens the session scene; with the probe the scene's controller is a SettlementProbe.
