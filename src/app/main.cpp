@@ -149,6 +149,9 @@ int main(int argc, char** argv) {
   app.add_option("--bundle-url", options.settings.bundleUrl,
                  "Bundle directory address (ends in /zantho/AssetBundles/)");
   app.add_option("--ca-file", options.settings.caFile, "PEM certificate trusted beside the system's ones");
+  app.add_flag_callback(
+      "--allow-plain-http", [&options] { options.settings.allowPlainHttp = true; },
+      "Take http:// server addresses too (a developer's setting; the game says so at start)");
   app.add_option("--connect-timeout", options.settings.connectTimeoutSec,
                  "Seconds to wait for the game server to take the connection (default 15)");
   app.add_option("--request-timeout", options.settings.requestTimeoutSec,

@@ -4,9 +4,12 @@
 #include "network/ServerRecords.h"
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerCalendar.h"
+#include "server/WorkerPool.h"
 
 #include "platform/services/Resources.h"
 
+#include <chrono>
+#include <cmath>
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -23,7 +26,9 @@ std::string CannotText(const httplib::Request& request) {
 }  // namespace
 
 GameServer::GameServer(ServerSettings settings)
-    : m_Settings(std::move(settings)), m_Bundles(m_Settings.m_BundleRoot) {}
+    : m_Settings(std::move(settings)),
+      m_Bundles(m_Settings.m_BundleRoot),
+      m_Deadlines(std::chrono::milliseconds(std::llround(m_Settings.m_RequestDeadlineSec * 1000.0))) {}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -45,9 +50,14 @@ bool GameServer::Start(std::string& error) {
     error = "cannot use the certificate " + certificate;
     return false;
   }
+  if (!m_Deadlines.Watch(m_Server->ssl_context())) {
+    error = "cannot watch the connections' deadlines";
+    return false;
+  }
+  m_Server->new_task_queue = [] { return new WorkerPool(ServerSettings::CONST_MaxWorkers); };
   m_Server->set_payload_max_length(m_Settings.m_UploadLimit);
   // One request per connection: an idle kept-alive connection would hold a worker, and
-  // with it a stop, until its time-out passed.
+  // with it a stop, until its time-out passed. The connection's deadline is so its request's.
   m_Server->set_keep_alive_max_count(1);
   // The library's default shares the port with any other listener (SO_REUSEPORT): a
   // second server would split the connections silently instead of failing to start.
@@ -117,7 +127,20 @@ void GameServer::Answer(httplib::Response& response, platform::Json body) {
 }
 
 void GameServer::AddRoutes() {
-  m_Server->Get("/ServerInfo", [this](const httplib::Request& request, httplib::Response& response) {
+  // A handler runs once its request has come whole: from then on the request deadline is met.
+  const auto watched = [this](httplib::Server::Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& answer) {
+      m_Deadlines.RequestRead(request.ssl);
+      handler(request, answer);
+    };
+  };
+  const auto get = [&](const std::string& pattern, httplib::Server::Handler handler) {
+    m_Server->Get(pattern, watched(std::move(handler)));
+  };
+  const auto post = [&](const std::string& pattern, httplib::Server::Handler handler) {
+    m_Server->Post(pattern, watched(std::move(handler)));
+  };
+  get("/ServerInfo", [this](const httplib::Request& request, httplib::Response& response) {
     if (Misbehave(request, response)) return;
     ServerInfoResObj info;
     info.Success = true;
@@ -129,39 +152,52 @@ void GameServer::AddRoutes() {
     info.StrategyNum = m_Settings.m_StrategyNum;
     Answer(response, platform::ToJson(info));
   });
-  m_Server->Get("/VersionTable", [this](const httplib::Request& request, httplib::Response& response) {
+  get("/VersionTable", [this](const httplib::Request& request, httplib::Response& response) {
     if (Misbehave(request, response)) return;
     ABSetupInfoListRoot table;
     table.List = m_Settings.m_Bundles;
     Answer(response, Envelope(true, 200, "OK", platform::ToJsonText(table)));
   });
-  m_Server->Get("/CalanderInfo", [this](const httplib::Request& request, httplib::Response& response) {
+  get("/CalanderInfo", [this](const httplib::Request& request, httplib::Response& response) {
     if (Misbehave(request, response)) return;
     std::optional<std::chrono::year_month_day> date = ServerCalendar::ParseDate(m_Settings.m_Date);
     const CalandarData calendar =
         ServerCalendar::Build(date ? *date : ServerCalendar::LocalToday(), m_Settings.m_CalendarDays);
     Answer(response, Envelope(true, 200, "OK", platform::ToJsonText(calendar)));
   });
-  m_Server->Post("/UploadContent", [this](const httplib::Request& request, httplib::Response& response) {
+  post("/UploadContent", [this](const httplib::Request& request, httplib::Response& response) {
     if (!Misbehave(request, response)) HandleUpload(request, response);
   });
   const std::string bundlePattern = std::string(BundleFiles::CONST_UrlPrefix) + ".*";
-  m_Server->Get(bundlePattern, [this](const httplib::Request& request, httplib::Response& response) {
+  get(bundlePattern, [this](const httplib::Request& request, httplib::Response& response) {
     HandleBundle(request, response);
   });
+  // What the library refuses before a route sees it is said in the envelope of the game's
+  // operations; a request that reached no route is answered as the game server would.
   const httplib::Server::HandlerWithResponse onError = [this](const httplib::Request& request,
                                                               httplib::Response& response) {
     if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+    std::string refusal;
     if (response.status == 413) {
-      const std::string limit = std::to_string(m_Settings.m_UploadLimit);
-      response.set_content(Envelope(false, 413, "content too large (limit " + limit + " bytes)", "").dump(),
-                           CONST_JsonType);
-    } else {
+      refusal = TooLargeText();
+    } else if (response.status == 414) {
+      refusal =
+          "request line too long (limit " + std::to_string(CPPHTTPLIB_REQUEST_URI_MAX_LENGTH) + " bytes)";
+    } else if (request.method.empty()) {
+      refusal = "request line not understood";
+    }
+    if (refusal.empty()) {
       response.set_content(CannotText(request), "text/plain; charset=utf-8");
+    } else {
+      response.set_content(Envelope(false, response.status, refusal, "").dump(), CONST_JsonType);
     }
     return httplib::Server::HandlerResponse::Handled;
   };
   m_Server->set_error_handler(onError);
+}
+
+std::string GameServer::TooLargeText() const {
+  return "content too large (limit " + std::to_string(m_Settings.m_UploadLimit) + " bytes)";
 }
 
 void GameServer::HandleUpload(const httplib::Request& request, httplib::Response& response) {
@@ -170,7 +206,7 @@ void GameServer::HandleUpload(const httplib::Request& request, httplib::Response
     Answer(response, Envelope(false, status, message, ""));
   };
   if (request.body.size() > m_Settings.m_UploadLimit) {
-    fail(413, "content too large (limit " + std::to_string(m_Settings.m_UploadLimit) + " bytes)");
+    fail(413, TooLargeText());
     return;
   }
   if (!request.get_header_value("Content-Type").starts_with("application/json")) {
@@ -178,8 +214,13 @@ void GameServer::HandleUpload(const httplib::Request& request, httplib::Response
     return;
   }
   UploadContentStructure upload;
-  if (ParseServerRecord(request.body, upload) != RecordParse::Parsed) {
+  std::vector<std::string> wrongTypes;
+  if (ParseServerRecord(request.body, upload, nullptr, &wrongTypes) != RecordParse::Parsed) {
     fail(400, "content is not a JSON upload");
+    return;
+  }
+  if (!wrongTypes.empty()) {
+    fail(400, wrongTypes.front() + " has the wrong type (a JSON string is expected)");
     return;
   }
   if (upload.Content.empty()) {

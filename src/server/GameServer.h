@@ -6,6 +6,7 @@
 //   server.Run();                     // serves until Stop (from any thread)
 
 #include "server/BundleFiles.h"
+#include "server/ConnectionDeadlines.h"
 #include "server/ServerSettings.h"
 #include "server/UploadStore.h"
 
@@ -50,6 +51,7 @@ class GameServer {
   void Answer(httplib::Response& response, platform::Json body);
   static platform::Json Envelope(bool success, int code, const std::string& message,
                                  const std::string& content);
+  std::string TooLargeText() const;
   void HandleUpload(const httplib::Request& request, httplib::Response& response);
   void HandleBundle(const httplib::Request& request, httplib::Response& response);
   // Holds a request until the server stops (the Hang misbehaviour).
@@ -58,6 +60,8 @@ class GameServer {
   ServerSettings m_Settings;
   BundleFiles m_Bundles;
   UploadStore m_Uploads;
+  // Before the server, so it outlives every connection it watches.
+  ConnectionDeadlines m_Deadlines;
   std::unique_ptr<httplib::SSLServer> m_Server;
   std::mutex m_StopMutex;
   std::condition_variable m_StopSignal;

@@ -22,6 +22,10 @@ struct ServerSettings {
   static constexpr int CONST_DefaultPort = 3102;
   static constexpr std::size_t CONST_DefaultUploadLimit = 16 * 1024;
   static constexpr int CONST_DefaultCalendarDays = 30;
+  static constexpr double CONST_DefaultRequestDeadlineSec = 10.0;
+  // Connections served at once; more wait for a worker. Each slow or idle one holds a
+  // worker until its request deadline at the most.
+  static constexpr std::size_t CONST_MaxWorkers = 512;
 
   int m_Port = CONST_DefaultPort;
   std::filesystem::path m_DataDir;
@@ -36,6 +40,9 @@ struct ServerSettings {
   std::vector<ABSetupInfo> m_Bundles;
 
   std::size_t m_UploadLimit = CONST_DefaultUploadLimit;
+  // Seconds a connection has from its first handshake step to its whole request (one a
+  // connection); a client that is slower is cut off.
+  double m_RequestDeadlineSec = CONST_DefaultRequestDeadlineSec;
   int m_CalendarDays = CONST_DefaultCalendarDays;
   // The server's day as yyyy-mm-dd; empty: today's local date.
   std::string m_Date;

@@ -23,8 +23,8 @@ bool UploadStore::Open(const std::filesystem::path& file, std::string& error) {
       "CREATE TABLE IF NOT EXISTS uploads("
       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
       " received_at INTEGER NOT NULL,"
-      " author TEXT NOT NULL,"
-      " content TEXT NOT NULL);";
+      " author BLOB NOT NULL,"
+      " content BLOB NOT NULL);";
   char* message = nullptr;
   if (sqlite3_exec(m_Db, CONST_Schema, nullptr, nullptr, &message) != SQLITE_OK) {
     error = "cannot make the upload table in " + file.string() + ": " + (message != nullptr ? message : "");
@@ -48,8 +48,10 @@ bool UploadStore::Add(std::string_view author, std::string_view content) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
   sqlite3_bind_int64(statement, 1, now);
-  sqlite3_bind_text(statement, 2, author.data(), static_cast<int>(author.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(statement, 3, content.data(), static_cast<int>(content.size()), SQLITE_TRANSIENT);
+  // As blobs: a text value is cut at its first NUL by whoever reads it, and the game sends
+  // whatever the player typed.
+  sqlite3_bind_blob(statement, 2, author.data(), static_cast<int>(author.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(statement, 3, content.data(), static_cast<int>(content.size()), SQLITE_TRANSIENT);
   const bool added = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_finalize(statement);
   return added;

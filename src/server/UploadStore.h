@@ -1,6 +1,6 @@
 #pragma once
-// The texts players upload, kept in an SQLite file of the server's data folder. Safe to
-// use from the server's handler threads.
+// The texts players upload, kept in an SQLite file of the server's data folder, whole (as
+// blobs of their UTF-8 bytes). Safe to use from the server's handler threads.
 
 #include <filesystem>
 #include <mutex>

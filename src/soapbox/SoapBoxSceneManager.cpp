@@ -418,7 +418,11 @@ void SoapBoxSceneManager::TryShowInstructionPanel() {
 platform::Routine SoapBoxSceneManager::StartCheckLoadVariantEffect() {
   co_await platform::WaitFrames(1);
   if (ZanthoStaticData::s_ABFetcher == nullptr) {
-    platform::Log::Error("StartCheckLoadVariantEffect null == loader");
+    // Only the start-up sequence makes the bundle fetcher: a session opened directly (--scene)
+    // has none by design, and plays without what the effect bundles bring.
+    platform::Log::Info(
+        "StartCheckLoadVariantEffect no bundle fetcher (a direct start): no flame effect or flame sound");
+    SoapBoxCustomerAI::PlayWithoutFlames();
     co_return;
   }
   platform::Weak<ABFetcherLoaderBase> loader(ZanthoStaticData::GetABFetcher());

@@ -179,6 +179,21 @@ TEST_F(HttpClientTest, APeerThatNeverAnswersEndsAtTheTotalTimeOut) {
   EXPECT_LT(took, std::chrono::seconds(5));
 }
 
+// curl reads a time-out of 0 ms as none at all: one that rounds to 0 must still end the request.
+TEST_F(HttpClientTest, ATimeOutBelowAMillisecondStillEndsTheRequest) {
+  nettest::SilentPort silent;
+  ASSERT_GT(silent.Port(), 0);
+  for (const bool connectOnly : {true, false}) {
+    SCOPED_TRACE(connectOnly ? "connect time-out" : "total time-out");
+    HttpRequest request;
+    request.m_Url = "https://127.0.0.1:" + std::to_string(silent.Port()) + "/ServerInfo";
+    (connectOnly ? request.m_ConnectTimeoutSec : request.m_TotalTimeoutSec) = 0.0004;
+    const auto operation = HttpClient::Send(request);
+    ASSERT_TRUE(nettest::Finish(operation, std::chrono::seconds(10)));
+    EXPECT_TRUE(operation->IsTimedOut()) << operation->Error();
+  }
+}
+
 // The server announces its lengths: one past the limit fails before any of the body is held.
 TEST_F(HttpClientTest, AResponseLongerThanTheLimitFails) {
   for (const char* path : {"CalanderInfo", "zantho/AssetBundles/Linux/Linux"}) {

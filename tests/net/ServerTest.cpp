@@ -5,6 +5,8 @@
 
 #include "app/ComponentTypes.h"
 #include "app/launch/ChildProcess.h"
+#include "network/ServerRecordParse.h"
+#include "network/ServerRecords.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Resources.h"
 
@@ -126,6 +128,43 @@ TEST_F(ServerTest, UnknownRoutesAnswerCannot) {
   ASSERT_TRUE(nettest::Finish(post));
   EXPECT_EQ(post->Status(), 404);
   EXPECT_EQ(post->Text(), "Cannot POST /ServerInfo");
+}
+
+// Refusals, the library's as the routes', say in the operations' envelope what was wrong.
+TEST_F(ServerTest, RefusedRequestsSayWhyInTheEnvelope) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::optional<std::string> upload;  // posted as application/json; none: a GET
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a number for the text", "UploadContent", R"({"Content": 123, "Author": "me"})", 400,
+       "Content has the wrong type (a JSON string is expected)"},
+      {"a list for the author", "UploadContent", R"({"Content": "a line", "Author": ["me"]})", 400,
+       "Author has the wrong type (a JSON string is expected)"},
+      {"no JSON", "UploadContent", "{", 400, "content is not a JSON upload"},
+      {"no text", "UploadContent", R"({"Content": "", "Author": "me"})", 400, "content is empty"},
+      {"a request line past the limit", std::string(9000, 'a'), std::nullopt, 414,
+       "request line too long (limit 8192 bytes)"},
+  };
+  nettest::ServerProcess server;
+  ASSERT_TRUE(server.Ready()) << server.Output();
+  HttpClient::SetExtraCaFile(server.CertificateFile());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto request = c.upload ? HttpClient::Post(server.BaseUrl() + c.path, *c.upload, "application/json")
+                                  : Fetch(server, c.path);
+    ASSERT_TRUE(nettest::Finish(request));
+    EXPECT_EQ(request->Status(), c.status);
+    zantho::StandardResponse answer;
+    ASSERT_EQ(zantho::ParseServerRecord(request->Text(), answer), zantho::RecordParse::Parsed)
+        << request->Text();
+    EXPECT_FALSE(answer.Success);
+    EXPECT_EQ(answer.Code, c.status);
+    EXPECT_EQ(answer.Message, c.message);
+  }
 }
 
 TEST_F(ServerTest, ServesBundleFilesAndNothingOutsideItsRoot) {

@@ -2,6 +2,7 @@
 
 #include "ProtocolFixture.h"
 #include "SilentPort.h"
+
 #include "network/UploadContentRequest.h"
 
 #include <sqlite3.h>
@@ -25,10 +26,13 @@ std::vector<StoredUpload> StoredUploads(const std::filesystem::path& dataDir) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT author, content FROM uploads ORDER BY id", -1, &statement, nullptr) ==
         SQLITE_OK) {
-      while (sqlite3_step(statement) == SQLITE_ROW) {
-        rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
-                        reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))});
-      }
+      // Read as the bytes they are: a NUL in them is part of what was sent.
+      const auto column = [statement](int index) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, index));
+        return std::string(bytes != nullptr ? bytes : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+      };
+      while (sqlite3_step(statement) == SQLITE_ROW) rows.push_back({column(0), column(1)});
     }
     sqlite3_finalize(statement);
   }
@@ -53,6 +57,7 @@ TEST_F(UploadContentRequestTest, UploadsAreStoredAsTheyWereTyped) {
       {"Mei", "講道的好句子"},
       {"", "'); DROP TABLE uploads; --"},
       {"Robert'); --", "quotes \" and \\ backslashes\nand lines"},
+      {std::string("Nul\0l", 5), std::string("before\0after", 12)},
   };
   for (const StoredUpload& upload : sent) EXPECT_EQ(Upload(upload.content, upload.author), true);
   EXPECT_EQ(StoredUploads(server->DataDir()), sent);

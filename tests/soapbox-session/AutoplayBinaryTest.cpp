@@ -85,6 +85,8 @@ TEST_F(AutoplayBinaryTest, TenSeedsEachSaveExactlyTheFollowersAndMoneyPrinted) {
       start = end + 1;
     }
     ASSERT_EQ(printed, 1);
+    // A direct start has no bundle fetcher by design, and nothing to report for it.
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos);
 
     // The store as the game left it on disk.
     ASSERT_TRUE(platform::KeyValueStore::OpenFile(run.dataDir / "prefs.sqlite3"));

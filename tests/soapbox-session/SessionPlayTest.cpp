@@ -101,6 +101,25 @@ TEST_F(SessionPlayTest, TheFirstDuelIsAlwaysWonAndItsFollowerSaved) {
   EXPECT_EQ(RecordFollowersByKind(), CountByKind(victory.Customers));
 }
 
+// Only the start-up sequence makes the bundle fetcher: a session opened directly says once,
+// at info level, that it has none, and plays without the flames without an error, also
+// when passers-by catch fire (a duel is won, so one did).
+TEST_F(SessionPlayTest, ADirectStartPlaysWithoutTheBundleFetcherAndLogsNoError) {
+  platform::KeyValueStore::Current().SetInt("IsPassedFirstBattle", 2);
+  OpenSession(8);
+  SoapBoxAutoPlayer& player = SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Stay);
+  ASSERT_TRUE(PlayToTheEnd(player));
+  EXPECT_FALSE(Victory().Customers.empty());
+  const auto& lines = m_Harness->Log().Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const platform::LogLine& line) {
+                            return line.level == platform::LogLevel::Info &&
+                                   line.text.starts_with("StartCheckLoadVariantEffect no bundle fetcher");
+                          }),
+            1);
+  EXPECT_EQ(m_Harness->Log().Count(platform::LogLevel::Error), 0);
+}
+
 TEST_F(SessionPlayTest, FollowersSpentOnTheSkillLeaveTheRecordAtTheEnd) {
   // Five old women of level 1 pay for a skill that costs one old woman a use.
   ZanthoPlayerData& record = ZanthoStaticData::PlayerData();

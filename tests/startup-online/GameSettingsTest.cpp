@@ -16,6 +16,7 @@
 #include <limits>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace zantho {
 namespace {
@@ -47,6 +48,17 @@ class GameSettingsTest : public ::testing::Test {
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), warning ? 1 : 0);
     if (warning) {
       EXPECT_TRUE(log.ContainsPrefix(warning));
+    }
+  }
+  // The warnings logged begin with these, in this order.
+  static void ExpectWarnings(const platform::LogCapture& log, const std::vector<std::string>& beginnings) {
+    std::vector<std::string> warnings;
+    for (const platform::LogLine& line : log.Lines()) {
+      if (line.level == platform::LogLevel::Warning) warnings.push_back(line.text);
+    }
+    ASSERT_EQ(warnings.size(), beginnings.size());
+    for (std::size_t i = 0; i < beginnings.size(); ++i) {
+      EXPECT_TRUE(warnings[i].starts_with(beginnings[i])) << warnings[i];
     }
   }
 
@@ -235,6 +247,21 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
        15.0,
        30.0,
        "GameSettings::Apply() request-timeout nan is not a positive number of seconds, kept 30"},
+      {"below the least in file",
+       R"({"request-timeout": 0.0004})",
+       {},
+       {},
+       15.0,
+       30.0,
+       "GameSettings::Apply() request-timeout 0.0004 is below the least 0.1 seconds, kept 30"},
+      {"below the least as a flag",
+       nullptr,
+       0.05,
+       {},
+       15.0,
+       30.0,
+       "GameSettings::Apply() connect-timeout 0.05 is below the least 0.1 seconds, kept 15"},
+      {"the least itself", nullptr, 0.1, 0.1, 0.1, 0.1, nullptr},
       {"text in file",
        R"({"server": "https://other.example/", "connect-timeout": "5"})",
        {},
@@ -254,6 +281,79 @@ TEST_F(GameSettingsTest, TimeOutsComeFromFileAndFlagsAndABadOneKeepsTheOneBefore
     EXPECT_EQ(settings.requestTimeoutSec, c.request);
     EXPECT_EQ(settings.server, GameSettings::CONST_DefaultServer);
     ExpectWarning(log, c.warning);
+  }
+}
+
+// The game checks its servers' certificates on every request: an address that is not https
+// is refused, and plain http is taken only when a developer allows it (which is said).
+TEST_F(GameSettingsTest, OnlyHttpsAddressesAreTakenUnlessPlainHttpIsAllowed) {
+  constexpr const char* CONST_Refused = "GameSettings::Apply() server http://127.0.0.1:4555/ refused: ";
+  constexpr const char* CONST_Allowed = "GameSettings::Resolve() allow-plain-http is on: ";
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: none
+    GameSettingsInput flags;
+    const char* server;
+    const char* bundleUrl;
+    std::vector<std::string> warnings;  // the beginnings of every warning, in order
+  };
+  const Case cases[] = {
+      {"http flag",
+       nullptr,
+       {.server = "http://127.0.0.1:4555/"},
+       "https://127.0.0.1:3102/",
+       "https://127.0.0.1:3102/zantho/AssetBundles/",
+       {CONST_Refused}},
+      {"http in the file, the bundles' too",
+       R"({"server": "https://game.example/", "bundle-url": "HTTP://cdn.example/b/"})",
+       {},
+       "https://game.example/",
+       "https://game.example/zantho/AssetBundles/",
+       {"GameSettings::Apply() bundle-url HTTP://cdn.example/b/ refused: "}},
+      {"no scheme",
+       nullptr,
+       {.server = "127.0.0.1:4555"},
+       "https://127.0.0.1:3102/",
+       "https://127.0.0.1:3102/zantho/AssetBundles/",
+       {"GameSettings::Apply() server 127.0.0.1:4555 refused: "}},
+      {"https in capitals",
+       nullptr,
+       {.server = "HTTPS://127.0.0.1:4555"},
+       "HTTPS://127.0.0.1:4555/",
+       "HTTPS://127.0.0.1:4555/zantho/AssetBundles/",
+       {}},
+      {"allowed in the file",
+       R"({"allow-plain-http": true, "server": "http://127.0.0.1:4555"})",
+       {},
+       "http://127.0.0.1:4555/",
+       "http://127.0.0.1:4555/zantho/AssetBundles/",
+       {CONST_Allowed}},
+      {"allowed by the flag, for the file's address too",
+       R"({"server": "http://127.0.0.1:4555/"})",
+       {.allowPlainHttp = true},
+       "http://127.0.0.1:4555/",
+       "http://127.0.0.1:4555/zantho/AssetBundles/",
+       {CONST_Allowed}},
+      {"the file's false does not take back the flag's allowance",
+       R"({"allow-plain-http": false})",
+       {.server = "http://127.0.0.1:4555/", .allowPlainHttp = true},
+       "http://127.0.0.1:4555/",
+       "http://127.0.0.1:4555/zantho/AssetBundles/",
+       {CONST_Allowed}},
+      {"allowed, other schemes stay refused",
+       R"({"allow-plain-http": true})",
+       {.server = "ftp://127.0.0.1:4555/"},
+       "https://127.0.0.1:3102/",
+       "https://127.0.0.1:3102/zantho/AssetBundles/",
+       {"GameSettings::Apply() server ftp://127.0.0.1:4555/ refused: ", CONST_Allowed}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::LogCapture log;
+    const GameSettings settings = ResolveWith(c.file, c.flags);
+    EXPECT_EQ(settings.server, c.server);
+    EXPECT_EQ(settings.bundleUrl, c.bundleUrl);
+    ExpectWarnings(log, c.warnings);
   }
 }
 

@@ -171,6 +171,34 @@ TEST_F(StartupBinaryTest, TheSettingsFileNamesTheServerOrPlaysOfflineAndABadOneI
   EXPECT_EQ(offline.output.find("CheckIsNetworkDebugLogError()"), std::string::npos) << offline.output;
 }
 
+// What the settings refuse is said at start, and the game plays on with what it kept.
+TEST_F(StartupBinaryTest, APlainHttpServerOrATimeOutOfNothingIsRefusedAtStart) {
+  struct Case {
+    std::vector<std::string> flags;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--server", "http://127.0.0.1:1/"},
+       "[warning] GameSettings::Apply() server http://127.0.0.1:1/ refused: the game reaches its servers "
+       "over https only"},
+      {{"--bundle-url", "http://127.0.0.1:1/zantho/AssetBundles/"},
+       "[warning] GameSettings::Apply() bundle-url http://127.0.0.1:1/zantho/AssetBundles/ refused: "},
+      {{"--server", "http://127.0.0.1:1/", "--allow-plain-http"},
+       "[warning] GameSettings::Resolve() allow-plain-http is on: "},
+      {{"--request-timeout", "0.0004"},
+       "[warning] GameSettings::Apply() request-timeout 0.0004 is below the least 0.1 seconds, kept 30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    std::vector<std::string> flags{"--offline"};
+    flags.insert(flags.end(), c.flags.begin(), c.flags.end());
+    const RunResult result = Game(flags);
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_NE(result.output.find(c.said), std::string::npos) << result.output;
+    EXPECT_NE(LineAt(result.output, "[info] scene: Title"), std::string::npos) << result.output;
+  }
+}
+
 TEST_F(StartupBinaryTest, AServerThatNeverAnswersHoldsTheGameOnlyForTheRequestTimeOut) {
   ASSERT_TRUE(StartServer({"--misbehave", "hang"}));
   // 600 frames are 10 s of requests in flight: too short for two requests of the default

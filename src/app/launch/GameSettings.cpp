@@ -9,14 +9,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 namespace zantho {
 namespace {
 
-constexpr std::array<std::string_view, 7> CONST_KnownNames{
-    "server", "bundle-url", "ca-file", "offline", "connect-timeout", "request-timeout", "max-bundle-mb"};
+constexpr std::array<std::string_view, 8> CONST_KnownNames{
+    "server",          "bundle-url",      "ca-file",       "offline",
+    "connect-timeout", "request-timeout", "max-bundle-mb", "allow-plain-http"};
 
 bool IsKnownName(std::string_view name) {
   for (std::string_view known : CONST_KnownNames) {
@@ -35,35 +38,56 @@ std::string HostOf(std::string_view url) {
   return std::string(rest.substr(0, rest.find(':')));
 }
 
-bool ReadString(const platform::Json& document, const char* name, std::optional<std::string>& out) {
+// Reads `name` when the document has it; false when it has it with another type.
+template <class T>
+bool ReadMember(const platform::Json& document, const char* name, std::optional<T>& out) {
   const auto it = document.find(name);
   if (it == document.end()) return true;
-  if (!it->is_string()) return false;
-  out = it->get<std::string>();
-  return true;
-}
-
-bool ReadNumber(const platform::Json& document, const char* name, std::optional<double>& out) {
-  const auto it = document.find(name);
-  if (it == document.end()) return true;
-  if (!it->is_number()) return false;
-  out = it->get<double>();
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!it->is_boolean()) return false;
+  } else if constexpr (std::is_same_v<T, double>) {
+    if (!it->is_number()) return false;
+  } else {
+    if (!it->is_string()) return false;
+  }
+  out = it->get<T>();
   return true;
 }
 
 // A time-out or size of zero, below zero, infinite or not a number would wait for ever or
-// fail every request at once.
+// fail every request at once; so would a time-out below `least` (when given).
 void ApplyPositive(const std::optional<double>& given, std::string_view name, std::string_view unit,
-                   double& value) {
+                   double& value, double least = 0.0) {
   if (!given) return;
-  if (std::isfinite(*given) && *given > 0.0) {
+  std::ostringstream text;
+  text << "GameSettings::Apply() " << name << " " << *given;
+  if (!std::isfinite(*given) || *given <= 0.0) {
+    text << " is not a positive number of " << unit;
+  } else if (*given < least) {
+    text << " is below the least " << least << " " << unit;
+  } else {
     value = *given;
     return;
   }
-  std::ostringstream text;
-  text << "GameSettings::Apply() " << name << " " << *given << " is not a positive number of " << unit
-       << ", kept " << value;
+  text << ", kept " << value;
   platform::Log::Warning(text.str());
+}
+
+bool StartsWithScheme(std::string_view url, std::string_view scheme) {
+  return url.size() >= scheme.size() &&
+         std::equal(scheme.begin(), scheme.end(), url.begin(), [](char expected, char given) {
+           return expected == std::tolower(static_cast<unsigned char>(given));
+         });
+}
+
+// Whether `url` may replace the address `name`; else it is logged and `kept` stays.
+bool TakesAddress(bool allowPlainHttp, std::string_view name, std::string_view url, std::string_view kept) {
+  if (StartsWithScheme(url, "https://") || (allowPlainHttp && StartsWithScheme(url, "http://"))) return true;
+  platform::Log::Warning("GameSettings::Apply() " + std::string(name) + " " + std::string(url) +
+                         " refused: the game reaches its servers over https only (http only with "
+                         "allow-plain-http, for a developer's server), kept " +
+                         std::string(kept));
+  return false;
 }
 
 }  // namespace
@@ -79,11 +103,12 @@ std::string GameSettings::BundleDirectoryOf(std::string_view server) {
 }
 
 void GameSettings::Apply(const GameSettingsInput& input) {
-  if (input.bundleUrl) {
+  if (input.allowPlainHttp.value_or(false)) allowPlainHttp = true;
+  if (input.bundleUrl && TakesAddress(allowPlainHttp, "bundle-url", *input.bundleUrl, bundleUrl)) {
     bundleUrl = AsDirectory(*input.bundleUrl);
     bundleUrlGiven = true;
   }
-  if (input.server) {
+  if (input.server && TakesAddress(allowPlainHttp, "server", *input.server, server)) {
     server = AsDirectory(*input.server);
     serverGiven = true;
     // A game server serves its bundles too, unless a bundle directory of its own is named.
@@ -91,8 +116,10 @@ void GameSettings::Apply(const GameSettingsInput& input) {
   }
   if (input.caFile) caFile = *input.caFile;
   if (input.offline) offline = *input.offline;
-  ApplyPositive(input.connectTimeoutSec, "connect-timeout", "seconds", connectTimeoutSec);
-  ApplyPositive(input.requestTimeoutSec, "request-timeout", "seconds", requestTimeoutSec);
+  ApplyPositive(input.connectTimeoutSec, "connect-timeout", "seconds", connectTimeoutSec,
+                CONST_LeastTimeoutSec);
+  ApplyPositive(input.requestTimeoutSec, "request-timeout", "seconds", requestTimeoutSec,
+                CONST_LeastTimeoutSec);
   ApplyPositive(input.maxBundleMb, "max-bundle-mb", "megabytes", maxBundleMb);
 }
 
@@ -112,19 +139,18 @@ std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, 
     }
   }
   GameSettingsInput input;
-  const bool stringsRead = ReadString(*document, "server", input.server) &&
-                           ReadString(*document, "bundle-url", input.bundleUrl) &&
-                           ReadString(*document, "ca-file", input.caFile);
-  const auto offline = document->find("offline");
-  const bool offlineRead = offline == document->end() || offline->is_boolean();
-  const bool numbersRead = ReadNumber(*document, "connect-timeout", input.connectTimeoutSec) &&
-                           ReadNumber(*document, "request-timeout", input.requestTimeoutSec) &&
-                           ReadNumber(*document, "max-bundle-mb", input.maxBundleMb);
-  if (!stringsRead || !offlineRead || !numbersRead) {
+  const bool stringsRead = ReadMember(*document, "server", input.server) &&
+                           ReadMember(*document, "bundle-url", input.bundleUrl) &&
+                           ReadMember(*document, "ca-file", input.caFile);
+  const bool flagsRead = ReadMember(*document, "offline", input.offline) &&
+                         ReadMember(*document, "allow-plain-http", input.allowPlainHttp);
+  const bool numbersRead = ReadMember(*document, "connect-timeout", input.connectTimeoutSec) &&
+                           ReadMember(*document, "request-timeout", input.requestTimeoutSec) &&
+                           ReadMember(*document, "max-bundle-mb", input.maxBundleMb);
+  if (!stringsRead || !flagsRead || !numbersRead) {
     platform::Log::Warning("GameSettings::ParseText() a setting of the wrong type, file ignored" + where);
     return std::nullopt;
   }
-  if (offline != document->end()) input.offline = offline->get<bool>();
   return input;
 }
 
@@ -142,12 +168,21 @@ GameSettings GameSettings::Resolve(const std::optional<std::filesystem::path>& f
   GameSettings settings;
   std::error_code ignored;
   const std::filesystem::path inDataDir = dataDir / CONST_SettingsFileName;
+  std::optional<GameSettingsInput> fromFile;
   if (file) {
-    if (const auto input = ReadFile(*file)) settings.Apply(*input);
+    fromFile = ReadFile(*file);
   } else if (std::filesystem::is_regular_file(inDataDir, ignored)) {
-    if (const auto input = ReadFile(inDataDir)) settings.Apply(*input);
+    fromFile = ReadFile(inDataDir);
   }
+  // Allowed by the flags, http addresses in the file are taken too.
+  settings.allowPlainHttp = flags.allowPlainHttp.value_or(false);
+  if (fromFile) settings.Apply(*fromFile);
   settings.Apply(flags);
+  if (settings.allowPlainHttp) {
+    platform::Log::Warning(
+        "GameSettings::Resolve() allow-plain-http is on: http addresses are taken, their traffic "
+        "neither encrypted nor checked (a developer's setting)");
+  }
   return settings;
 }
 

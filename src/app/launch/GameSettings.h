@@ -3,10 +3,12 @@
 // (by default the one the game server serves), the certificate it trusts, whether it
 // plays offline and how long it waits on the game server. Read from an optional settings
 // file (the same names as the command-line flags) and then from the flags, which win.
+// The servers are reached over https only: a plain http address is refused unless a
+// developer allows it ("allow-plain-http": true, or --allow-plain-http), which is logged.
 //
 //   {"server": "https://127.0.0.1:3102/", "bundle-url": "https://127.0.0.1:3102/zantho/AssetBundles/",
 //    "ca-file": "/path/server.crt", "offline": false, "connect-timeout": 15, "request-timeout": 30,
-//    "max-bundle-mb": 64}
+//    "max-bundle-mb": 64, "allow-plain-http": false}
 
 #include "bundles/BundleManager.h"
 #include "network/NetworkUtility.h"
@@ -27,6 +29,8 @@ struct GameSettingsInput {
   std::optional<double> connectTimeoutSec;
   std::optional<double> requestTimeoutSec;
   std::optional<double> maxBundleMb;
+  // Only ever turns the allowance on (a file's false leaves a flag's true).
+  std::optional<bool> allowPlainHttp;
 };
 
 struct GameSettings {
@@ -35,6 +39,9 @@ struct GameSettings {
   static constexpr std::string_view CONST_DefaultBundleUrl = "https://127.0.0.1:3102/zantho/AssetBundles/";
   static constexpr std::string_view CONST_SettingsFileName = "settings.json";
   static constexpr std::string_view CONST_BundlePath = "zantho/AssetBundles/";
+  // The shortest time-out taken: a shorter one fails every request, and one that rounds
+  // to nothing would be read as no time-out at all.
+  static constexpr double CONST_LeastTimeoutSec = 0.1;
 
   std::string server{CONST_DefaultServer};
   std::string bundleUrl{CONST_DefaultBundleUrl};
@@ -49,6 +56,8 @@ struct GameSettings {
   bool serverGiven = false;
   // A bundle directory was named; else it follows the game server.
   bool bundleUrlGiven = false;
+  // http:// addresses are taken for the servers (a developer's setting).
+  bool allowPlainHttp = false;
 
   // The address as a directory: ending in "/" (operation names and platform folders are
   // appended to it), whether or not it was written so.
@@ -56,8 +65,9 @@ struct GameSettings {
   // The bundle directory a game server serves: its base address + "zantho/AssetBundles/".
   static std::string BundleDirectoryOf(std::string_view server);
 
-  // The members of `input` that are set replace these (addresses taken as directories); a
-  // time-out or size that is not a positive, finite number is logged and the one before kept.
+  // The members of `input` that are set replace these (addresses taken as directories). A
+  // time-out below CONST_LeastTimeoutSec, a size that is not a positive, finite number, and
+  // an address that is not https (nor allowed http) are logged and the one before kept.
   void Apply(const GameSettingsInput& input);
 
   // The settings of a file. Nothing (logged) when the file cannot be read or is not a

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <curl/curl.h>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -125,7 +126,13 @@ bool IsSecureUrl(std::string_view url) {
   return true;
 }
 
-long Milliseconds(double seconds) { return seconds > 0.0 ? std::lround(seconds * 1000.0) : 0L; }
+// curl reads 0 as "no time-out": a positive time-out, however small, is at least 1 ms (and
+// one too long to count is about 24 days, longer than any request waits).
+long Milliseconds(double seconds) {
+  if (!(seconds > 0.0)) return 0L;
+  constexpr double CONST_LongestMs = std::numeric_limits<int>::max();
+  return std::max(1L, std::lround(std::min(seconds * 1000.0, CONST_LongestMs)));
+}
 
 struct ClientState {
   // The pool of the current trust is the last unless retired; retired ones go once idle.

@@ -30,7 +30,8 @@ struct HttpRequest {
   std::string m_ContentType;
   // Further request headers, name and value.
   std::vector<std::pair<std::string, std::string>> m_Headers;
-  // Seconds; 0 leaves the library's defaults (connect: 300 s, total: none).
+  // Seconds; 0 leaves the library's defaults (connect: 300 s, total: none). Any positive
+  // time-out waits at least a millisecond: it never becomes "none".
   double m_ConnectTimeoutSec = 0.0;
   double m_TotalTimeoutSec = 0.0;
   // A response body longer than this fails the request ("response too large"): at once when

@@ -130,6 +130,10 @@ int main(int argc, char** argv) {
   app.add_option("--upload-limit", settings.m_UploadLimit, "Largest upload body in bytes")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--request-deadline", settings.m_RequestDeadlineSec,
+                 "Seconds a connection has to hand over its whole request before it is cut off")
+      ->capture_default_str()
+      ->check(CLI::Range(0.1, 3600.0));
   app.add_option("--calendar-days", settings.m_CalendarDays, "Days in the calendar, from yesterday on")
       ->capture_default_str()
       ->check(CLI::Range(0, 3660));

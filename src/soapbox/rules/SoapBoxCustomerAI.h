@@ -94,6 +94,9 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   // The flame effect: a template document (a template scene file's content) that the
   // session takes from the effect bundle; without it no flames are shown.
   inline static std::shared_ptr<const platform::Json> s_FlamesParticleEffect;
+  // The session has no flame template by design (a direct start): a fire shows none and
+  // says nothing of it. Until ResetShared.
+  static void PlayWithoutFlames() { s_MissingFlamesLogged = true; }
 
   static constexpr platform::Color s_NormalColor{0.5f, 0.5f, 0.5f, 1.0f};
   // Ends of the number rising over a passer-by, in the widget's local coordinates.
