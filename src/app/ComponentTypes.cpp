@@ -15,6 +15,7 @@
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "startup/download/DownloadRegistration.h"
+#include "startup/loading/LoadingRegistration.h"
 #include "startup/story/StoryRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
@@ -37,6 +38,7 @@ void RegisterComponentTypes() {
   RegisterDownloadComponents();
   RegisterStoryComponents();
   RegisterOnboardingComponents();
+  RegisterLoadingComponents();
 }
 
 void ResetProcessState() {
