@@ -17,6 +17,7 @@
 #include "startup/download/DownloadRegistration.h"
 #include "startup/loading/LoadingRegistration.h"
 #include "startup/story/StoryRegistration.h"
+#include "startup/title/TitleRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -38,6 +39,7 @@ void RegisterComponentTypes() {
   RegisterDownloadComponents();
   RegisterStoryComponents();
   RegisterOnboardingComponents();
+  RegisterTitleComponents();
   RegisterLoadingComponents();
 }
 
