@@ -15,7 +15,9 @@
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/StartupRegistration.h"
 #include "startup/download/DownloadRegistration.h"
+#include "startup/loading/LoadingRegistration.h"
 #include "startup/story/StoryRegistration.h"
+#include "startup/title/TitleRegistration.h"
 #include "ui/PresentationRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -37,6 +39,8 @@ void RegisterComponentTypes() {
   RegisterDownloadComponents();
   RegisterStoryComponents();
   RegisterOnboardingComponents();
+  RegisterTitleComponents();
+  RegisterLoadingComponents();
 }
 
 void ResetProcessState() {

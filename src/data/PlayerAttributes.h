@@ -5,6 +5,7 @@
 #include "data/EnumNames.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zantho {
 
@@ -52,5 +53,21 @@ struct EnumNames<PlayerDataType> {
 // The per-attribute array index of an attribute.
 constexpr int AttributeIndex(ZanthoPlayerDataAttribute attribute) { return static_cast<int>(attribute); }
 constexpr int AttributeIndex(PlayerDataType type) { return static_cast<int>(type); }
+
+// What 10 points of an attribute do, in percent, as its description ("(value)") tells the
+// player. The session's formulas decide it: Reaction and Charm 0.1% a point, Convincing
+// a 1 in 1000 chance a point, Thoughtfulness and Reasoning 1% a point.
+constexpr std::string_view AttributeEffectEach10(PlayerDataType type) {
+  switch (type) {
+    case PlayerDataType::Thoughtfulness:
+    case PlayerDataType::Reasoning:
+      return "10";
+    case PlayerDataType::Reaction:
+    case PlayerDataType::Charm:
+    case PlayerDataType::Convincing:
+      break;
+  }
+  return "1";
+}
 
 }  // namespace zantho

@@ -62,6 +62,16 @@ void ZanthoStaticData::Reset() {
   s_IsWatchedAdvertisementThisTime = false;
 }
 
+void ZanthoStaticData::ClearGameRecords() {
+  s_WightedFollowerNum.clear();
+  s_HasConsulted.clear();
+  s_ConsultPrefabName.clear();
+  s_IsSoapBoxReplayActive = false;
+  s_ReplayData.clear();
+  s_IsSoapBoxVictoryActive = false;
+  s_SoapBoxVictoryData.clear();
+}
+
 void ZanthoStaticData::ClearPlayerDataBlackboard() {
   s_PlayerDataBlackboardMaxValue.fill(0);
   s_PlayerDataBlackboard.fill(0);

@@ -80,6 +80,10 @@ class ZanthoStaticData {
 
   // Back to the start values (tests).
   static void Reset();
+  // Forgets what the run holds of the game being played besides its record: the replay and
+  // victory records with their signals, the consultation state and the weighted follower
+  // numbers, so a new game can neither replay nor spend the old one.
+  static void ClearGameRecords();
 
   // 2 when the player's five attributes add up to more than 100, otherwise 1.
   static int FetchInitialMaxCustomerNum();

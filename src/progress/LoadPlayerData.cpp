@@ -116,6 +116,17 @@ std::string LoadPlayerData::WriteLive() {
   return WriteRecordJson(record, expectedSize);
 }
 
+bool LoadPlayerData::DeleteAllData() {
+  platform::KeyValueStore& store = platform::KeyValueStore::Current();
+  store.DeleteAll();
+  const bool written = store.Save();
+  ZanthoStaticData::ClearGameRecords();
+  ZanthoStaticData::ClearPlayerData();
+  // The store is empty now, so this reads a new game as a first start does.
+  Load();
+  return written;
+}
+
 bool LoadPlayerData::Save() {
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
   store.SetString(ZanthoConstant::PrefsKey_PlayerData, WriteLive());

@@ -2,8 +2,7 @@
 
 namespace zantho {
 
-// Makes the session's message line, bubbles, quoted lines and end panel known to scene
-// files, and registers the reset of the quoted line asked for next.
+// Makes the session's message line, bubbles, statistics and end panel known to scene files.
 void RegisterSoapBoxPresentationComponents();
 
 }  // namespace zantho

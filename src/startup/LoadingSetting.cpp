@@ -12,20 +12,26 @@ void LoadingSetting::ChangeSceneBySceneName(std::string_view name) {
   ChangeScene();
 }
 
-// A request never strands the player on a build that lacks some scenes: without the
-// loading scene the target opens directly, and a missing target leads back to the title.
+// The loading scene leads on to the target. A resources folder without it (a test's own)
+// opens the target directly.
 void LoadingSetting::ChangeScene() {
   if (platform::SceneFile::FindFile(CONST_SceneLoading)) {
     platform::SceneManager::LoadScene(CONST_SceneLoading, platform::LoadSceneMode::Single);
     return;
   }
-  std::string_view next = s_SceneName;
-  if (next.empty() || !platform::SceneFile::FindFile(next)) {
-    platform::Log::Warning("LoadingSetting::ChangeScene() no scene \"" + s_SceneName + "\": opening " +
-                           std::string(CONST_SceneTitle));
-    next = CONST_SceneTitle;
+  platform::SceneManager::LoadScene(OpenableScene(s_SceneName), platform::LoadSceneMode::Single);
+}
+
+std::string LoadingSetting::OpenableScene(std::string_view name) {
+  if (name.empty()) {
+    platform::Log::Error("string.Empty == sceneName");
+  } else if (!platform::SceneFile::FindFile(name)) {
+    platform::Log::Warning("LoadingSetting: the scene \"" + std::string(name) + "\" is not in this build");
+  } else {
+    return std::string(name);
   }
-  platform::SceneManager::LoadScene(next, platform::LoadSceneMode::Single);
+  platform::Log::Warning("LoadingSetting: opening " + std::string(CONST_SceneTitle) + " instead");
+  return std::string(CONST_SceneTitle);
 }
 
 void LoadingSetting::Reset() {

@@ -24,6 +24,10 @@ class LoadingSetting {
   static void ChangeSceneBySceneName(std::string_view name);
   // The same with the target asked for last (the story scene goes on with it).
   static void ChangeScene();
+  // The scene a request for `name` opens: that scene when the build has it, else the title,
+  // so a bad request never strands the player. An empty name is logged as an error, a scene
+  // the build lacks as a warning.
+  static std::string OpenableScene(std::string_view name);
   static void SetStoryIndex(std::int32_t index) { s_PlayStoryIndex = index; }
   static void ClearStoryIndex() { s_PlayStoryIndex = CONST_NoStory; }
 

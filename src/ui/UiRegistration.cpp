@@ -5,6 +5,7 @@
 #include "ui/BackKeyBehaviours.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/OnEscapeInvokeUiButtons.h"
+#include "ui/RandomizeAStrategyText.h"
 #include "ui/UiButtonInvokeChain.h"
 #include "ui/UiInvokeButton.h"
 #include "ui/UiPanelHelper.h"
@@ -27,10 +28,13 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<UiLoadTextToLabel>("UiLoadTextToLabel");
   ComponentRegistry::Register<UiTextFromLoad>("UiTextFromLoad");
   ComponentRegistry::Register<UiSetLocalization>("UiSetLocalization");
+  ComponentRegistry::Register<RandomizeAStrategyText>("RandomizeAStrategyText");
   ComponentRegistry::Register<UiToCopyBuffer>("UiToCopyBuffer");
   ComponentRegistry::Register<OnClickOpenBrower>("OnClickOpenBrower");
   ComponentRegistry::Register<ClickOpenFacebookApp>("ClickOpenFacebookApp");
   platform::ProcessState::RegisterReset("zantho::UiButtonInvokeChain", &UiButtonInvokeChain::Reset);
+  platform::ProcessState::RegisterReset("zantho::RandomizeAStrategyText",
+                                        [] { RandomizeAStrategyText::s_SpeifiedIndex = -1; });
 }
 
 }  // namespace zantho

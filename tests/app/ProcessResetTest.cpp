@@ -19,12 +19,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Localization.h"
 #include "progress/ZanthoPlayerData.h"
-#include "soapbox/RandomizeAStrategyText.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "startup/LoadingSetting.h"
 #include "ui/CustomerMaterialHelpers.h"
+#include "ui/RandomizeAStrategyText.h"
 #include "ui/UiButtonInvokeChain.h"
 
 #include <functional>

@@ -2,11 +2,10 @@
 // steps print what they are asked to, and every step that cannot be done as a player's
 // finger could do it fails with status 3 and the line it stands on.
 
-#include "tests/app/GameProcess.h"
-
 #include "platform/services/FolderLock.h"
 #include "platform/services/Json.h"
 #include "platform/services/KeyValueStore.h"
+#include "tests/app/ScriptFixture.h"
 
 #include <chrono>
 #include <csignal>
@@ -24,56 +23,23 @@
 namespace zantho::test {
 namespace {
 
-class ScriptBinaryTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    m_DataDir = std::filesystem::temp_directory_path() / ("zantho-script-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(m_DataDir);
-    std::filesystem::create_directories(m_DataDir);
-  }
-  void TearDown() override {
-    platform::KeyValueStore::OpenInMemory();
-    std::filesystem::remove_all(m_DataDir);
-  }
+using ScriptBinaryTest = ScriptFixture;
 
-  // Writes entries into the data folder's store as an earlier run would have left them.
-  void Seed(const std::map<std::string, std::string>& strings) {
-    ASSERT_TRUE(platform::KeyValueStore::OpenFile(m_DataDir / "prefs.sqlite3"));
-    for (const auto& [key, value] : strings) platform::KeyValueStore::Current().SetString(key, value);
-    ASSERT_TRUE(platform::KeyValueStore::Current().Save());
-    platform::KeyValueStore::OpenInMemory();
-  }
-  std::string Stored(const std::string& key) {
-    EXPECT_TRUE(platform::KeyValueStore::OpenFile(m_DataDir / "prefs.sqlite3"));
-    std::string value = platform::KeyValueStore::Current().GetString(key);
-    platform::KeyValueStore::OpenInMemory();
-    return value;
-  }
-  GameRun Play(const std::string& script, const std::string& arguments = "") {
-    const std::filesystem::path file = m_DataDir / "play.script";
-    std::ofstream(file) << script;
-    return RunGame("--headless --offline --seed 3 --data-dir " + m_DataDir.string() + " --script " +
-                   file.string() + " " + arguments);
-  }
-
-  std::filesystem::path m_DataDir;
-};
-
-TEST_F(ScriptBinaryTest, AStoredGameSurvivesTheTitleToSessionPath) {
-  Seed({{"PlayerData",
-         R"({"Money":500,"m_FollowerArray":[{"Prefab":"OldMan","ReligionLevel":3,"ID":7,"FollowerName":"Agnes"}],)"
-         R"("m_UsedStrategyList":["Rap_001"],)"
-         R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes"],"Values":["20"]}})"},
-        {"IsPassedFirstBattle", "-1"}});
+// The title leads a returning player to the room, so the session is opened directly; the
+// record is loaded at the start whatever the first scene.
+TEST_F(ScriptBinaryTest, AStoredGameSurvivesASession) {
+  Seed(
+      {{"PlayerData",
+        std::string(
+            R"({"Money":500,"m_FollowerArray":[{"Prefab":"OldMan","ReligionLevel":3,"ID":7,"FollowerName":"Agnes"}],)"
+            R"("m_UsedStrategyList":["Rap_001"],)"
+            R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes"],"Values":["20"]}})")},
+       {"IsPassedFirstBattle", -1}});
   // --autoplay prints what the session won once its end panel shows, and quits.
   const GameRun run = Play(
-      "wait-scene Title\n"
-      "press StartButton\n"
       "wait-scene SoapBox\n"
       "wait 600\n",
-      "--autoplay");
+      "--scene SoapBox --autoplay");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   std::smatch won;
   ASSERT_TRUE(std::regex_search(run.output, won, std::regex("settlement money=(\\d+) followers=(\\d+)")))
@@ -103,7 +69,7 @@ TEST_F(ScriptBinaryTest, AStoredGameSurvivesTheTitleToSessionPath) {
 }
 
 TEST_F(ScriptBinaryTest, StepsPrintControlsRecordAndStoreAndTheEndOfTheFileQuits) {
-  Seed({{"Language", "English"}, {"PlayerData", R"({"Money":42})"}});
+  Seed({{"Language", std::string("English")}, {"PlayerData", std::string(R"({"Money":42})")}});
   const GameRun run = Play(
       "# the title as a player finds it\n"
       "wait-scene title   # names match whatever their case\n"
@@ -116,8 +82,14 @@ TEST_F(ScriptBinaryTest, StepsPrintControlsRecordAndStoreAndTheEndOfTheFileQuits
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("ui UIRoot/StartButton active=1 alpha=1 text=\"Start\" value=\n"), std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("button UIRoot/StartButton\n"), std::string::npos) << run.output;
-  EXPECT_EQ(CountOf(run.output, "button "), 1) << "the title has one control: " << run.output;
+  // The start, the tutorial skip, the deletion and this platform's store badge; the hidden
+  // confirmation panel's controls take no taps.
+  for (const char* control :
+       {"StartButton", "SkipTutorialButton", "DeleteDataButton", "StoreBadges/GooglePlay"}) {
+    EXPECT_NE(run.output.find("button UIRoot/" + std::string(control) + "\n"), std::string::npos)
+        << run.output;
+  }
+  EXPECT_EQ(CountOf(run.output, "button "), 4) << run.output;
   EXPECT_NE(run.output.find("store Language=English\n"), std::string::npos);
   EXPECT_NE(run.output.find("store NoSuchKey=\n"), std::string::npos);
   EXPECT_NE(run.output.find("record {\"Reaction\":0.0,"), std::string::npos) << run.output;

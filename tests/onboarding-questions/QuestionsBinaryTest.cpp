@@ -56,7 +56,7 @@ TEST(QuestionsBinaryTest, BothRightAnswersGiveTheNetizenLanguageAndTheButtonLead
   EXPECT_NE(run.output.find("store NetizenLanguage=1\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("store Language=TraditionalChineseNetizen\n"), std::string::npos) << run.output;
   if (!hasTutorial) {
-    EXPECT_NE(run.errors.find("LoadingSetting::ChangeScene() no scene \"Tutorial\": opening Title"),
+    EXPECT_NE(run.errors.find("LoadingSetting: the scene \"Tutorial\" is not in this build"),
               std::string::npos)
         << run.errors;
   }

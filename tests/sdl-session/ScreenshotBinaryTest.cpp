@@ -62,13 +62,12 @@ TEST(ScreenshotBinaryTest, AScriptsScreenshotIsTheDrawnFrameAfterItsTaps) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("zantho-script-shot-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  const std::filesystem::path shot = dir / "street.png";
+  const std::filesystem::path shot = dir / "confirm.png";
   const std::filesystem::path script = dir / "play.script";
   {
     std::FILE* out = std::fopen(script.c_str(), "w");
     ASSERT_NE(out, nullptr);
-    std::fprintf(out, "wait-scene Title\npress StartButton\nwait-scene SoapBox\nwait 1\nscreenshot %s\n",
-                 shot.c_str());
+    std::fprintf(out, "wait-scene Title\npress DeleteDataButton\nwait 0.5\nscreenshot %s\n", shot.c_str());
     std::fclose(out);
   }
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " +
@@ -77,7 +76,6 @@ TEST(ScreenshotBinaryTest, AScriptsScreenshotIsTheDrawnFrameAfterItsTaps) {
   const CommandRun run = RunCommand(command);
   const std::string& output = run.output;
   EXPECT_EQ(run.status, 0) << output;
-  EXPECT_NE(output.find("scene: SoapBox"), std::string::npos) << output;
 
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError() << "\n" << output;
@@ -86,7 +84,9 @@ TEST(ScreenshotBinaryTest, AScriptsScreenshotIsTheDrawnFrameAfterItsTaps) {
   const platform::test::Screenshot picture(argb);
   ASSERT_TRUE(picture.Valid());
   EXPECT_EQ(picture.Width(), 1280);
-  EXPECT_GT(picture.DistinctColours(), 8) << "the street was not drawn";
+  EXPECT_GT(picture.DistinctColours(), 8) << "the title was not drawn";
+  // The face of the confirmation panel the tap brought up, between its question and its buttons.
+  EXPECT_TRUE(platform::test::Near(picture.At(400, 400), {0xFF, 0xF7, 0xE8}));
   std::filesystem::remove_all(dir);
 }
 

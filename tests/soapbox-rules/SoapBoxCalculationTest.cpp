@@ -399,5 +399,25 @@ TEST(SoapBoxCalculationMarkers, OutOfRangeIndicesAreIgnored) {
   Calc::Reset();
 }
 
+// The attribute descriptions promise what 10 points do, in percent; the formulas must keep
+// that promise. On a change (or cash) of 100, the effect in units is the percentage.
+TEST(SoapBoxCalculationEffectTexts, TenPointsDoWhatTheDescriptionsSay) {
+  Calc::Reset();
+  constexpr float kTen = 10.0f;
+  const auto promised = [](const std::string& text) { return std::stof(text); };
+  EXPECT_FLOAT_EQ(Calc::CalculateReactionEffect(kTen, -100.0f) + 100.0f,
+                  promised(Calc::GetReactionEffectStringEach10()));
+  EXPECT_FLOAT_EQ(Calc::CalculateCharmEffect(kTen, 100.0f) - 100.0f,
+                  promised(Calc::GetCharmEffectStringEach10()));
+  EXPECT_FLOAT_EQ(static_cast<float>(Calc::CalculateThoughtfulness(kTen, 100) - 100),
+                  promised(Calc::GetThoughtEffectStringEach10()));
+  EXPECT_FLOAT_EQ(Calc::CalculateReasoningEffect(kTen, 100.0f) - 100.0f,
+                  promised(Calc::GetReasoningEffectStringEach10()));
+  // The convincing roll wins when the attribute beats a draw in [0, ConvincingEffect].
+  EXPECT_FLOAT_EQ(kTen / Calc::ConvincingEffect * 100.0f, promised(Calc::GetConvincingEffectStringEach10()));
+  Calc::Reset();
+  ZanthoStaticData::ClearPlayerDataBlackboard();
+}
+
 }  // namespace
 }  // namespace zantho

@@ -13,8 +13,8 @@
 #include "soapbox/CustomerDialogHelper.h"
 #include "soapbox/CustomerStatiscsController.h"
 #include "soapbox/MessageQueueController.h"
-#include "soapbox/RandomizeAStrategyText.h"
 #include "soapbox/VictoryPanelController.h"
+#include "ui/RandomizeAStrategyText.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -73,8 +73,8 @@ TEST_F(LoadingSettingTest, StoryIndexStaysUntilCleared) {
   EXPECT_EQ(LoadingSetting::s_PlayStoryIndex, -1);
 }
 
-// Without a loading scene the target opens at once; a target that is not in the build leads
-// to the title with a warning instead of leaving the player where he was.
+// Without a loading scene (a test's own resources) the target opens at once; a target that
+// is not there leads to the title with a warning instead of leaving the player where he was.
 TEST_F(LoadingSettingTest, WithoutTheLoadingSceneTheTargetOpensDirectlyOrTheTitle) {
   std::filesystem::remove(m_Root / "scenes" / "Loading.scene.json");
   std::filesystem::remove(m_Root / "scenes" / "Room.scene.json");
@@ -88,7 +88,23 @@ TEST_F(LoadingSettingTest, WithoutTheLoadingSceneTheTargetOpensDirectlyOrTheTitl
   LoadingSetting::ChangeSceneBySceneName("Room");
   m_Harness.Step();
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Title");
-  EXPECT_TRUE(m_Harness.Log().Contains("LoadingSetting::ChangeScene() no scene \"Room\": opening Title"));
+  EXPECT_TRUE(m_Harness.Log().Contains("LoadingSetting: the scene \"Room\" is not in this build"));
+  EXPECT_TRUE(m_Harness.Log().Contains("LoadingSetting: opening Title instead"));
+}
+
+// With the loading scene every request passes through it, whatever it names: that scene
+// decides what becomes of a target the build does not have (the title).
+TEST_F(LoadingSettingTest, EveryRequestPassesThroughTheLoadingScene) {
+  std::filesystem::remove(m_Root / "scenes" / "Room.scene.json");
+  platform::SceneFile::ClearCache();
+  ASSERT_TRUE(m_Harness.LoadScene("Title"));
+  for (const char* target : {"Soapbox", "Room", ""}) {
+    SCOPED_TRACE(target);
+    LoadingSetting::ChangeSceneBySceneName(target);
+    m_Harness.Step();
+    EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Loading");
+    EXPECT_EQ(LoadingSetting::s_SceneName, target);
+  }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ GUIDES = ("Arrow_Pessenger", "Arrow_Strategy", "Arrow_Collect", "StartEnterDuelS
 SYMBOLS = ("Money", "Follower", "Clock", "Pause", "Play", "Settings", "Calendar", "Dictionary", "Upload",
            "Achievement", "Lock", "Check", "Question", "Sound", "Store", "Share", "Trade", "Heart", "Star", "Religion")
 TRAVEL = ("Walk", "Bus", "Train", "Home", "Cafe", "Hotel")
+STORES = ("GooglePlay", "AppStore", "WindowsStore", "WebGLStore")
 FURNITURE = ("Bed", "BookShelf", "Computer", "Wardrobe", "Niche", "Notebook", "Trader")
 
 
@@ -129,6 +130,11 @@ def catalogue():
     sprites["UI/ArrowLeft"] = ui.round_button(ORANGE, ui.arrow_symbol("left"))
     sprites["UI/ArrowRight"] = ui.round_button(ORANGE, ui.arrow_symbol("right"))
     sprites["UI/CancelButton"] = ui.button("Red", "Normal")
+    sprites["UI/ButtonDelete"] = ui.round_button(RED, ui.trash_symbol())
+    sprites["UI/ConfirmPanel"] = ui.warning_panel()
+    sprites["UI/IconWarning"] = ui.warning_sign()
+    for store in STORES:
+        sprites[f"UI/Badge{store}"] = ui.store_badge(ui.store_symbol(store))
     sprites["UI/StartButton"] = ui.button("Green", "Normal", 256, 96)
     sprites["UI/StoreButton"] = ui.button("Purple", "Normal")
     sprites["UI/ProgressBack"] = ui.progress_back()

@@ -5,7 +5,7 @@ a quarter of the smaller side.
 """
 
 from svgkit import (INK, CREAM, SAND, WHITE, RED, RED_DARK, GREEN, GREEN_DARK, BLUE, BLUE_DARK, ORANGE,
-                    PURPLE, PURPLE_DARK, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, ellipse, path, polygon, line,
+                    PURPLE, PURPLE_DARK, TEAL, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, ellipse, path, polygon, line,
                     group, rounded_box, star_points, SHADOW_OPACITY)
 
 BUTTON_COLOURS = {
@@ -322,3 +322,56 @@ def bonus_bubble():
                                                                    stroke=INK, width=5),
             ellipse(34, 30, 10, 6, WHITE, opacity=0.8))
     return svg
+
+
+def trash_symbol():
+    """A waste bin on a 96-box: deleting the saved game."""
+    return [rect(30, 34, 36, 40, WHITE, 5, stroke=INK, width=4),
+            line([(40, 42), (40, 66)], INK, 4), line([(48, 42), (48, 66)], INK, 4), line([(56, 42), (56, 66)], INK, 4),
+            rect(24, 24, 48, 10, WHITE, 4, stroke=INK, width=4), rect(40, 16, 16, 10, WHITE, 3, stroke=INK, width=4)]
+
+
+def warning_panel(size=128):
+    """The face of a question that cannot be undone: a cream panel under a red band. The band
+    lies inside the top quarter, which the window does not stretch when it slices the picture."""
+    svg = Svg(size, size)
+    svg.add(rounded_box(4, 2, size - 8, size - 10, CREAM, 24, border=INK, border_width=4, shadow=5))
+    svg.add(path(f"M8 28 L8 26 Q8 6 28 6 L{size - 28} 6 Q{size - 8} 6 {size - 8} 26 L{size - 8} 28 Z", fill=RED))
+    svg.add(line([(8, 29), (size - 8, 29)], INK, 3))
+    svg.add(rect(20, 11, size - 40, 5, WHITE, 2.5, opacity=0.45))
+    return svg
+
+
+def warning_sign():
+    """A warning triangle that sits on the confirmation panel's band."""
+    svg = Svg(96, 96)
+    svg.add(polygon([(48, 8), (90, 84), (6, 84)], YELLOW, stroke=INK, width=5))
+    svg.add(rect(43, 32, 10, 30, INK, 5), circle(48, 72, 6, INK))
+    return svg
+
+
+def store_badge(symbol):
+    """A dark store badge with its platform's symbol at the left; the game writes the words."""
+    svg = Svg(256, 80)
+    svg.add(rect(4, 8, 248, 68, INK, 14, opacity=SHADOW_OPACITY),
+            rect(4, 4, 248, 68, "#241C2B", 14, stroke=WHITE, width=3),
+            rect(24, 10, 208, 5, WHITE, 2.5, opacity=0.14))
+    svg.add(group(symbol, "translate(10 2)"))
+    return svg
+
+
+def store_symbol(name):
+    """Plain symbols for the stores (a play mark, a phone, a desktop, a globe) on a 72-box."""
+    if name == "GooglePlay":
+        return [polygon([(22, 16), (56, 37), (22, 58)], GREEN, stroke=WHITE, width=3),
+                polygon([(22, 16), (40, 37), (22, 58)], _mix(GREEN, WHITE, 0.35))]
+    if name == "AppStore":
+        return [rect(22, 12, 30, 50, BLUE, 6, stroke=WHITE, width=3), rect(27, 19, 20, 32, _mix(BLUE, WHITE, 0.55), 2),
+                circle(37, 56, 3, WHITE)]
+    if name == "WindowsStore":
+        return [rect(12, 16, 48, 32, TEAL, 4, stroke=WHITE, width=3), rect(17, 21, 38, 22, _mix(TEAL, WHITE, 0.5), 2),
+                rect(30, 48, 12, 8, WHITE), rect(22, 56, 28, 4, WHITE, 2)]
+    return [circle(37, 37, 23, ORANGE, stroke=WHITE, width=3),
+            ellipse(37, 37, 10, 23, "none", stroke=WHITE, width=2.5),
+            line([(14, 37), (60, 37)], WHITE, 2.5), path("M18 26 Q37 32 56 26", stroke=WHITE, width=2.5),
+            path("M18 48 Q37 42 56 48", stroke=WHITE, width=2.5)]

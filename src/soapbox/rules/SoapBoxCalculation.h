@@ -3,6 +3,7 @@
 // attributes bend it, cash, and which passer-by kinds the active skill favours. A class
 // of statics the session and the room set; nothing here draws or changes a passer-by.
 
+#include "data/PlayerAttributes.h"
 #include "data/SoapBoxCustomerData.h"
 #include "data/TalkStrategy.h"
 #include "data/ZanthoSkill.h"
@@ -108,11 +109,14 @@ class SoapBoxCalculation {
                                 const std::vector<TalkStrategy>& bank);
 
   // ---- the room's attribute descriptions: the effect of 10 points, in percent ----
-  static std::string GetReactionEffectStringEach10() { return "1"; }
-  static std::string GetCharmEffectStringEach10() { return "1"; }
-  static std::string GetConvincingEffectStringEach10() { return "1"; }
-  static std::string GetThoughtEffectStringEach10() { return "10"; }
-  static std::string GetReasoningEffectStringEach10() { return "10"; }
+  static std::string GetReactionEffectStringEach10() { return Each10(PlayerDataType::Reaction); }
+  static std::string GetCharmEffectStringEach10() { return Each10(PlayerDataType::Charm); }
+  static std::string GetConvincingEffectStringEach10() { return Each10(PlayerDataType::Convincing); }
+  static std::string GetThoughtEffectStringEach10() { return Each10(PlayerDataType::Thoughtfulness); }
+  static std::string GetReasoningEffectStringEach10() { return Each10(PlayerDataType::Reasoning); }
+
+ private:
+  static std::string Each10(PlayerDataType type) { return std::string(AttributeEffectEach10(type)); }
 };
 
 }  // namespace zantho

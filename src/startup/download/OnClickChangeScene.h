@@ -4,12 +4,15 @@
 #include "platform/core/Behaviour.h"
 
 #include <string>
+#include <utility>
 
 namespace zantho {
 
 class OnClickChangeScene : public platform::Behaviour {
  public:
   void LoadScene();
+  // For a target chosen at run time (the title's start for a new player).
+  void SetSceneName(std::string name) { m_SceneName = std::move(name); }
 
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;

@@ -1,4 +1,4 @@
-#include "soapbox/RandomizeAStrategyText.h"
+#include "ui/RandomizeAStrategyText.h"
 
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"

@@ -1,0 +1,19 @@
+#include "startup/title/TitleRegistration.h"
+
+#include "platform/core/ComponentRegistry.h"
+#include "startup/title/SwitchOpenPlatform.h"
+#include "startup/title/TitleCheckAndChangeScene.h"
+#include "startup/title/TitleDeleteDataHelper.h"
+#include "startup/title/TitlePressPassTutorial.h"
+
+namespace zantho {
+
+void RegisterTitleComponents() {
+  using platform::ComponentRegistry;
+  ComponentRegistry::Register<TitleCheckAndChangeScene>("TitleCheckAndChangeScene");
+  ComponentRegistry::Register<TitleDeleteDataHelper>("TitleDeleteDataHelper");
+  ComponentRegistry::Register<SwitchOpenPlatform>("SwitchOpenPlatform");
+  ComponentRegistry::Register<TitlePressPassTutorial>("TitlePressPassTutorial");
+}
+
+}  // namespace zantho

@@ -1,0 +1,8 @@
+#pragma once
+// The component types of the title scene.
+
+namespace zantho {
+
+void RegisterTitleComponents();
+
+}  // namespace zantho
