@@ -133,8 +133,8 @@ void Device::SetProbeHost(std::string host) {
   s.probeHost = std::move(host);
   s.probeResolves.reset();
   s.probe.reset();
-  // Started now, so the answer is usually in by the first frame that asks.
-  if (!s.probeHost.empty() && !s.offline) StartProbe(s);
+  // Resolved when first asked for, not here: setting an address (a settings file read, a
+  // test) must not send a name query anywhere by itself.
 }
 
 void Device::SetReachabilityRefreshSec(double seconds) {

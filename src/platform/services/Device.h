@@ -20,7 +20,7 @@ class Device {
 
   // NotReachable when the game runs offline (--offline) or the probe host (the game
   // server's host, when set) does not resolve. Never blocks a frame: the host is resolved
-  // on a thread of its own, started when the host is set and again once the last answer is
+  // on a thread of its own, started at the first call and again once the last answer is
   // older than the refresh interval, and each call picks up the latest answer. Until the
   // first one the device counts as reachable (the requests then tell for themselves). A
   // host that does not resolve is logged as a warning naming it, once until it resolves.
