@@ -36,10 +36,12 @@ void CheckBundle(std::string bytes) {
   platform::BundleWriter writer;
   for (const platform::BundleFile::Asset& asset : file->Assets()) {
     if (asset.bytes.size() > size) fuzz::Fail("an asset is bigger than the file");
-    if (!writer.Add(asset.name, asset.kind, std::string(asset.bytes))) fuzz::Fail("an accepted asset cannot be written");
+    if (!writer.Add(asset.name, asset.kind, std::string(asset.bytes)))
+      fuzz::Fail("an accepted asset cannot be written");
   }
   const auto again = platform::BundleFile::Read(writer.Write(), "fuzz again");
-  if (!again || again->Assets().size() != file->Assets().size()) fuzz::Fail("a rewritten bundle does not read back");
+  if (!again || again->Assets().size() != file->Assets().size())
+    fuzz::Fail("a rewritten bundle does not read back");
   for (std::size_t i = 0; i < file->Assets().size(); ++i) {
     const auto& before = file->Assets()[i];
     const auto& after = again->Assets()[i];
@@ -52,7 +54,8 @@ void CheckBundle(std::string bytes) {
   for (const std::string& name : bundle->GetAllAssetNames()) {
     const auto asset = bundle->LoadAsset(name);
     if (asset && asset->Kind() == platform::BundleAssetKind::Manifest) {
-      if (const auto text = std::dynamic_pointer_cast<const platform::TextAsset>(asset)) CheckManifest(text->Text());
+      if (const auto text = std::dynamic_pointer_cast<const platform::TextAsset>(asset))
+        CheckManifest(text->Text());
     }
   }
 }

@@ -3,12 +3,12 @@
 // first entry for a bundle key must win.
 
 #include "FuzzSupport.h"
+
+#include "data/ZanthoStaticData.h"
 #include "network/CalanderRequest.h"
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
 #include "network/StartupRequests.h"
-
-#include "data/ZanthoStaticData.h"
 #include "platform/services/KeyValueStore.h"
 
 #include <cstddef>

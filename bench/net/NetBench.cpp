@@ -1,10 +1,9 @@
 // Requests to the local server over loopback HTTPS, and reading the server's answers.
 
+#include "app/launch/LocalServer.h"
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
 #include "network/StartupRequests.h"
-
-#include "app/launch/LocalServer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Log.h"
 

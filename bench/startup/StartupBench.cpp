@@ -2,13 +2,12 @@
 // and online against the local server on loopback (target at most 1 s). Each iteration
 // is a fresh run: registry, bundles, loader, localisation and store start over.
 
-#include "bundles/ABFetcherLoaderBase.h"
-#include "bundles/BundleManager.h"
-
 #include "app/ComponentTypes.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "app/launch/NetworkPacing.h"
+#include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/BundleManager.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneManager.h"

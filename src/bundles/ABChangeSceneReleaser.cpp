@@ -1,7 +1,6 @@
 #include "bundles/ABChangeSceneReleaser.h"
 
 #include "bundles/BundleManager.h"
-
 #include "platform/services/Log.h"
 
 #include <algorithm>

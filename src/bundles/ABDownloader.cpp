@@ -1,7 +1,6 @@
 #include "bundles/ABDownloader.h"
 
 #include "bundles/BundleManager.h"
-
 #include "platform/services/Log.h"
 
 namespace zantho {

@@ -1,7 +1,6 @@
 #include "bundles/ABFetcherLoaderBase.h"
 
 #include "bundles/BundleManager.h"
-
 #include "data/ZanthoStaticData.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

@@ -1,7 +1,6 @@
 #include "bundles/BundleLoadOperation.h"
 
 #include "bundles/BundleManager.h"
-
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"

@@ -4,7 +4,6 @@
 // with `co_await platform::WaitFor(operation)`.
 
 #include "bundles/LoadedBundle.h"
-
 #include "platform/bundles/BundleAssets.h"
 #include "platform/bundles/BundleFile.h"
 #include "platform/core/HandlerList.h"

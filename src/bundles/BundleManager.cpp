@@ -1,7 +1,6 @@
 #include "bundles/BundleManager.h"
 
 #include "bundles/BundleManagerUpdater.h"
-
 #include "platform/bundles/BundleName.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/DataDirectory.h"

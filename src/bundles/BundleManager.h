@@ -13,7 +13,6 @@
 #include "bundles/BundleDownload.h"
 #include "bundles/BundleLoadOperation.h"
 #include "bundles/LoadedBundle.h"
-
 #include "platform/bundles/BundleCache.h"
 #include "platform/bundles/BundleFile.h"
 #include "platform/bundles/BundleManifest.h"

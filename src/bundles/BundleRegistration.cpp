@@ -6,7 +6,6 @@
 #include "bundles/BundleManager.h"
 #include "bundles/CheckABVariant.h"
 #include "bundles/LoaderExample.h"
-
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessState.h"
 

@@ -1,7 +1,6 @@
 #include "bundles/LoaderExample.h"
 
 #include "bundles/BundleManager.h"
-
 #include "platform/services/DataDirectory.h"
 #include "platform/services/Log.h"
 #include "platform/time/Waits.h"

@@ -4,7 +4,6 @@
 // start it on any behaviour (StartRoutine) or co_await it inside another routine.
 
 #include "bundles/LoadedBundle.h"
-
 #include "platform/bundles/BundleAssets.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"

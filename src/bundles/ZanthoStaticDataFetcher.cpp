@@ -1,7 +1,6 @@
 // The registry's fetcher operation lives with the fetcher, which needs scene objects.
 
 #include "bundles/ABFetcherLoaderBase.h"
-
 #include "data/ZanthoStaticData.h"
 #include "platform/core/GameObject.h"
 

@@ -3,10 +3,10 @@
 // cells are the pieces between tabs, taken as they stand (no trimming, quoting or
 // escapes). Lines end in "\n" or "\r\n"; a lone "\r" stays inside its cell.
 
+#include "data/SheetRow.h"
+
 #include <string_view>
 #include <vector>
-
-#include "data/SheetRow.h"
 
 namespace zantho {
 

@@ -1,11 +1,10 @@
 #include "network/CalanderRequest.h"
 
+#include "data/ZanthoConstant.h"
+#include "data/ZanthoStaticData.h"
 #include "network/NetworkUtility.h"
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
-
-#include "data/ZanthoConstant.h"
-#include "data/ZanthoStaticData.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/time/Waits.h"

@@ -1,7 +1,6 @@
 #include "network/NetworkRegistration.h"
 
 #include "network/NetworkUtility.h"
-
 #include "platform/core/ProcessState.h"
 #include "platform/net/HttpClient.h"
 

@@ -1,9 +1,8 @@
 #include "network/StartupRequests.h"
 
+#include "data/ZanthoConstant.h"
 #include "network/NetworkUtility.h"
 #include "network/ServerRecordParse.h"
-
-#include "data/ZanthoConstant.h"
 #include "platform/services/Log.h"
 #include "platform/time/Waits.h"
 

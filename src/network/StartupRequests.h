@@ -5,7 +5,6 @@
 // nothing on any failure, which the caller answers with its fallback.
 
 #include "network/ServerRecords.h"
-
 #include "platform/core/Routine.h"
 #include "platform/net/HttpClient.h"
 

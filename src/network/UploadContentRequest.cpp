@@ -1,10 +1,9 @@
 #include "network/UploadContentRequest.h"
 
+#include "data/ZanthoConstant.h"
 #include "network/NetworkUtility.h"
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
-
-#include "data/ZanthoConstant.h"
 #include "platform/services/Log.h"
 #include "platform/time/Waits.h"
 

@@ -1,7 +1,7 @@
 #include "progress/DictionarySaver.h"
 
-#include "platform/services/Log.h"
 #include "data/NumberText.h"
+#include "platform/services/Log.h"
 
 namespace zantho {
 

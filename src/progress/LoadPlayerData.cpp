@@ -79,7 +79,7 @@ std::string StoredText() {
   if (value == nullptr) return {};
   if (const std::string* text = std::get_if<std::string>(value)) return *text;
   const std::string number = std::holds_alternative<int>(*value) ? std::to_string(std::get<int>(*value))
-                                                                  : std::to_string(std::get<float>(*value));
+                                                                 : std::to_string(std::get<float>(*value));
   platform::Log::Error("LoadPlayerData.Load() the saved player record is stored as a number, not a text; " +
                        KeepBackup(number) + "; starting with a new record");
   return {};

@@ -98,7 +98,8 @@ bool EnforceStoredRecordLimits(ZanthoPlayerData& stored) {
                  [](const ForbiddenData& mark) -> const std::string& { return mark.Path; });
   limits.Entries("m_FollowerArray", stored.m_FollowerArray,
                  [](const ZanthoFollowerData& follower) -> const std::string& { return follower.Prefab; });
-  for (ZanthoFollowerData& follower : stored.m_FollowerArray) limits.Text("FollowerName", follower.FollowerName);
+  for (ZanthoFollowerData& follower : stored.m_FollowerArray)
+    limits.Text("FollowerName", follower.FollowerName);
   limits.Pairs("m_FollowerMaxLevel", stored.m_FollowerMaxLevel);
   limits.Pairs("m_PlayerDataAchievement", stored.m_PlayerDataAchievement);
   limits.Skill("EquippedSkillKey", stored.EquippedSkillKey);

@@ -2,11 +2,10 @@
 
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
+#include "platform/services/Resources.h"
 #include "server/SelfSignedCertificate.h"
 #include "server/ServerCalendar.h"
 #include "server/WorkerPool.h"
-
-#include "platform/services/Resources.h"
 
 #include <chrono>
 #include <cmath>

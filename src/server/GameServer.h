@@ -5,12 +5,11 @@
 //   if (!server.Start(error)) ...;   // certificate, upload store, port bound
 //   server.Run();                     // serves until Stop (from any thread)
 
+#include "platform/services/Json.h"
 #include "server/BundleFiles.h"
 #include "server/ConnectionDeadlines.h"
 #include "server/ServerSettings.h"
 #include "server/UploadStore.h"
-
-#include "platform/services/Json.h"
 
 #include <condition_variable>
 #include <memory>

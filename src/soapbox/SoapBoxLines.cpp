@@ -10,11 +10,11 @@
 #include "platform/widgets/Localization.h"
 #include "platform/world/AudioSource.h"
 #include "progress/ZanthoPlayerData.h"
-#include "ui/ReplacePlaceholder.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
+#include "ui/ReplacePlaceholder.h"
 
 #include <algorithm>
 #include <cstdint>

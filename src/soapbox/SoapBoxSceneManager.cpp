@@ -1,7 +1,6 @@
 #include "soapbox/SoapBoxSceneManager.h"
 
 #include "bundles/ABFetcherLoaderBase.h"
-
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/bundles/BundleAssets.h"

@@ -8,10 +8,10 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
 #include "soapbox/MessageQueueController.h"
-#include "ui/ReplacePlaceholder.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"
+#include "ui/ReplacePlaceholder.h"
 
 #include <string>
 #include <utility>

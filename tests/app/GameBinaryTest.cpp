@@ -83,7 +83,8 @@ TEST_F(GameBinaryTest, APlayedGameRunsInRealTimeAndStopsCleanlyOnSigterm) {
   if (pid == 0) {
     const std::string dataDir = m_DataDir.string();
     std::freopen(log.c_str(), "w", stderr);
-    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--offline", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+    execl(ZANTHO_BINARY, ZANTHO_BINARY, "--offline", "--data-dir", dataDir.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   auto readLog = [&log] {

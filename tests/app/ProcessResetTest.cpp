@@ -1,13 +1,12 @@
 // The game's one reset: every holder of process-wide state, engine and game, is back at
 // its start afterwards. A library that forgets to register a reset fails its row here.
 
+#include "app/ComponentTypes.h"
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
-#include "network/NetworkUtility.h"
-
-#include "app/ComponentTypes.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
+#include "network/NetworkUtility.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/AudioClips.h"

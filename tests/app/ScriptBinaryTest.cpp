@@ -80,7 +80,8 @@ TEST_F(ScriptBinaryTest, StepsPrintControlsRecordAndStoreAndTheEndOfTheFileQuits
       "record\n",
       "--scene Title");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.output.find("ui UIRoot/StartButton active=1 alpha=1 text=\"Start\" value=\n"), std::string::npos)
+  EXPECT_NE(run.output.find("ui UIRoot/StartButton active=1 alpha=1 text=\"Start\" value=\n"),
+            std::string::npos)
       << run.output;
   // The start, the tutorial skip, the deletion and this platform's store badge; the hidden
   // confirmation panel's controls take no taps.
@@ -103,10 +104,12 @@ TEST_F(ScriptBinaryTest, AStepThatCannotBeDoneFailsWithItsLine) {
     std::string error;
   };
   const Case cases[] = {
-      {"Title", "wait 0.5\npress NoSuchControl\nquit\n", "script: line 2: no object matches \"NoSuchControl\""},
+      {"Title", "wait 0.5\npress NoSuchControl\nquit\n",
+       "script: line 2: no object matches \"NoSuchControl\""},
       {"SoapBox", "wait 1\nprint Label\n", "script: line 2: "},
       // The pause panel is faded out but active over the street: its way home takes no tap.
-      {"SoapBox", "wait 1\npress PausePanel/Window/RoomButton\n", "cannot tap UIRoot/PausePanel/Window/RoomButton"},
+      {"SoapBox", "wait 1\npress PausePanel/Window/RoomButton\n",
+       "cannot tap UIRoot/PausePanel/Window/RoomButton"},
       {"Title", "wait-scene Room 2\n", "script: line 1: scene Room did not open within 2"},
       {"Title", "screenshot shot.png\n", "script: line 1: nothing is drawn in a headless run"},
       {"Title", "press UIRoot/StartButton/Label\n", "script: line 1: cannot tap"},

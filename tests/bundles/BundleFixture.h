@@ -4,9 +4,9 @@
 // folder that tests fill with shipped bundles.
 
 #include "BundleTestSupport.h"
+
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
-
 #include "platform/backends/headless/SceneHarness.h"
 
 #include <functional>

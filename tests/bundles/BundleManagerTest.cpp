@@ -2,8 +2,8 @@
 // seen through the shared fetcher of a real scene.
 
 #include "BundleFixture.h"
-#include "bundles/CheckABVariant.h"
 
+#include "bundles/CheckABVariant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"

@@ -2,8 +2,8 @@
 // data folder, waits for the manifest and keeps its object across scenes.
 
 #include "BundleFixture.h"
-#include "bundles/LoaderExample.h"
 
+#include "bundles/LoaderExample.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/DataDirectory.h"
 #include "platform/time/Waits.h"

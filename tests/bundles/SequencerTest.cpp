@@ -1,9 +1,9 @@
 // The bundle sequencer and the scene-change releaser, on an object of the test scene.
 
 #include "BundleFixture.h"
+
 #include "bundles/ABChangeSceneReleaser.h"
 #include "bundles/ABDownloader.h"
-
 #include "platform/core/SceneManager.h"
 #include "platform/services/Log.h"
 

@@ -1,8 +1,6 @@
 // Broken or odd tables: every reader logs what it skipped and the game goes on with
 // the rows it could read.
 
-#include "tests/data/Fixtures.h"
-
 #include "data/ConsultSetting.h"
 #include "data/CustomerKind.h"
 #include "data/SoapBoxCustomerData.h"
@@ -10,6 +8,7 @@
 #include "data/ZanthoSkillSetting.h"
 #include "data/ZanthoStudySetting.h"
 #include "platform/services/Log.h"
+#include "tests/data/Fixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,5 +1,3 @@
-#include "tests/data/Fixtures.h"
-
 #include "app/ComponentTypes.h"
 #include "data/ConsultSetting.h"
 #include "data/CustomerKind.h"
@@ -11,6 +9,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Localization.h"
+#include "tests/data/Fixtures.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

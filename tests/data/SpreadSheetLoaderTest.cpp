@@ -1,8 +1,7 @@
-#include "tests/data/Fixtures.h"
-
 #include "data/SpreadSheetLoader.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+#include "tests/data/Fixtures.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -2,9 +2,9 @@
 
 #include "ProtocolFixture.h"
 #include "SilentPort.h"
-#include "network/CalanderRequest.h"
 
 #include "data/Calander.h"
+#include "network/CalanderRequest.h"
 
 #include <ctime>
 

@@ -2,11 +2,11 @@
 // server's own names that cannot vouch for any other host, read as OpenSSL reads it.
 
 #include "ServerProcess.h"
-#include "server/Certificate.h"
-#include "server/SelfSignedCertificate.h"
 
 #include "platform/net/HttpClient.h"
 #include "platform/services/Resources.h"
+#include "server/Certificate.h"
+#include "server/SelfSignedCertificate.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

@@ -3,11 +3,11 @@
 // and client for each test, and a way to run a request routine to its end.
 
 #include "ServerProcess.h"
-#include "network/NetworkUtility.h"
 
 #include "app/ComponentTypes.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
+#include "network/NetworkUtility.h"
 #include "platform/core/Routine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Device.h"

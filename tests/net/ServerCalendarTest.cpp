@@ -1,8 +1,7 @@
 // The server's calendar day: which texts name a day, and the days it hands out.
 
-#include "server/ServerCalendar.h"
-
 #include "data/Calander.h"
+#include "server/ServerCalendar.h"
 
 #include <gtest/gtest.h>
 

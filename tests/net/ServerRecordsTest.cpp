@@ -2,7 +2,6 @@
 
 #include "network/ServerRecordParse.h"
 #include "network/ServerRecords.h"
-
 #include "platform/services/Log.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "ProtocolFixture.h"
 #include "SilentPort.h"
+
 #include "network/StartupRequests.h"
 
 #include <fstream>

@@ -2,14 +2,13 @@
 // four options, the answers' effect on the language and the "NetizenLanguage" flag, and the
 // way on to the tutorial.
 
-#include "tests/startup-story/SceneSandbox.h"
-
 #include "onboarding/QuestionSceneManager.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Panel.h"
 #include "platform/world/AudioSource.h"
+#include "tests/startup-story/SceneSandbox.h"
 
 #include <optional>
 #include <ostream>

@@ -2,9 +2,8 @@
 // tapped through on its panel, both questions answered right, the flag and the netizen
 // language stored, and the completion button leading on to the tutorial.
 
-#include "tests/app/GameProcess.h"
-
 #include "platform/services/KeyValueStore.h"
+#include "tests/app/GameProcess.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -54,15 +54,16 @@ TEST_F(NewPlayerBinaryTest, TitleQuestionsTutorialStoryAndOn) {
                              "record\n";
   const GameRun run = Play(script);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(OpenedScenes(run.errors), (std::vector<std::string>{"Entry", "Download", "Title", "Questions",
-                                                                 "Loading", "Tutorial", "Loading", "Story",
-                                                                 "Loading", "Title"}))
+  EXPECT_EQ(OpenedScenes(run.errors),
+            (std::vector<std::string>{"Entry", "Download", "Title", "Questions", "Loading", "Tutorial",
+                                      "Loading", "Story", "Loading", "Title"}))
       << run.errors;
   EXPECT_NE(run.output.find("store NetizenLanguage=1\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("store Language=TraditionalChineseNetizen\n"), std::string::npos);
   const std::size_t record = run.output.find("record ");
   ASSERT_NE(record, std::string::npos);
-  const auto live = platform::ParseJson(run.output.substr(record + 7, run.output.find('\n', record) - record - 7));
+  const auto live =
+      platform::ParseJson(run.output.substr(record + 7, run.output.find('\n', record) - record - 7));
   ASSERT_TRUE(live);
   EXPECT_EQ((*live)["Money"], 0) << "the tutorial's 1000 are a show";
   EXPECT_TRUE((*live)["m_FollowerArray"].empty());

@@ -1,7 +1,6 @@
-#include "tests/progress/ProgressFixture.h"
-
 #include "data/CustomerKind.h"
 #include "progress/LocalTicks.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 

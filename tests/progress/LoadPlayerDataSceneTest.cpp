@@ -1,9 +1,8 @@
-#include "tests/data/Fixtures.h"
-#include "tests/progress/ProgressFixture.h"
-
 #include "platform/backends/headless/SceneHarness.h"
 #include "progress/LoadPlayerData.h"
 #include "progress/ProgressRegistration.h"
+#include "tests/data/Fixtures.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
-#include "tests/progress/ProgressFixture.h"
-
 #include "platform/services/Log.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,10 @@
-#include "tests/progress/ProgressFixture.h"
-
 #include "progress/RecordJsonReader.h"
 #include "progress/RecordJsonWriter.h"
-
-#include <gtest/gtest.h>
+#include "tests/progress/ProgressFixture.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace zantho {

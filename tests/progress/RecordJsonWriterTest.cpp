@@ -1,6 +1,5 @@
-#include "tests/progress/ProgressFixture.h"
-
 #include "progress/RecordJsonWriter.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

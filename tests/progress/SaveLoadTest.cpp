@@ -1,16 +1,15 @@
-#include "tests/progress/ProgressFixture.h"
-
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "progress/LoadPlayerData.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <limits>
 #include <set>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -216,10 +215,16 @@ TEST_F(SaveLoadTest, NextFollowerNumberFollowsTheLargestStoredID) {
 
 TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
   const std::string huge(100000, 'x');
-  StoreText(R"({"Money":55,"EquippedSkillKey":")" + huge + R"(","HaveLearnedSkills":["Gossip","NoSuchSkill"],)"
-                    R"("m_FollowerArray":[{"Prefab":"OldMan","ID":4,"FollowerName":")" + huge + R"("},)"
-                    R"({"Prefab":")" + huge + R"(","ID":5}],)"
-                    R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes",")" + huge + R"("],"Values":["10","1"]}})");
+  StoreText(R"({"Money":55,"EquippedSkillKey":")" + huge +
+            R"(","HaveLearnedSkills":["Gossip","NoSuchSkill"],)"
+            R"("m_FollowerArray":[{"Prefab":"OldMan","ID":4,"FollowerName":")" +
+            huge +
+            R"("},)"
+            R"({"Prefab":")" +
+            huge +
+            R"(","ID":5}],)"
+            R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes",")" +
+            huge + R"("],"Values":["10","1"]}})");
   platform::LogCapture log;
   LoadPlayerData::Load();
   ZanthoPlayerData& loaded = Record();
@@ -234,7 +239,8 @@ TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
   EXPECT_EQ(loaded.m_PlayerDataAchievement.GetSpecifiedValue("SkillLearnTimes"), 10);
   EXPECT_EQ(loaded.m_PlayerDataAchievement.Dict().size(), 1u);
   EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"EquippedSkillKey\" is 100000 bytes long"));
-  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"HaveLearnedSkills\" has an entry that names no known skill"));
+  EXPECT_TRUE(log.ContainsPrefix(
+      "LoadPlayerData.Load() member \"HaveLearnedSkills\" has an entry that names no known skill"));
   // What was stored stays, in case the rules were wrong about it.
   EXPECT_GT(KeyValueStore::Current().GetString("PlayerDataBackup").size(), huge.size());
 }

@@ -1,8 +1,7 @@
-#include "tests/data/Fixtures.h"
-#include "tests/progress/ProgressFixture.h"
-
 #include "data/CustomerKind.h"
 #include "platform/services/Log.h"
+#include "tests/data/Fixtures.h"
+#include "tests/progress/ProgressFixture.h"
 
 #include <gtest/gtest.h>
 

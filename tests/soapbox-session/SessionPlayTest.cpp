@@ -9,9 +9,9 @@
 #include "platform/widgets/Sprite.h"
 #include "progress/LoadPlayerData.h"
 #include "soapbox/MessageQueueController.h"
-#include "ui/ReplacePlaceholder.h"
 #include "soapbox/VictoryPanelController.h"
 #include "ui/CoordinateTools.h"
+#include "ui/ReplacePlaceholder.h"
 
 #include <algorithm>
 #include <map>

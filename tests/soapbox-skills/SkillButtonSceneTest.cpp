@@ -1,13 +1,12 @@
 // The skill button and the skill banner of the session scene, driven headless.
 
-#include "tests/soapbox-controller/SessionFixture.h"
-
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/TweenTypes.h"
 #include "platform/widgets/UiRect.h"
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
 #include "soapbox/SkillTexts.h"
+#include "tests/soapbox-controller/SessionFixture.h"
 
 #include <gtest/gtest.h>
 

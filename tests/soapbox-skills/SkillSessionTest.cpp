@@ -1,8 +1,6 @@
 // The equipped skill in a real session: the button's life, the follower cost, the
 // active time, the nudge, and what each skill does to the passers-by present.
 
-#include "tests/soapbox-controller/SessionFixture.h"
-
 #include "data/CustomerKind.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/TweenTypes.h"
@@ -11,6 +9,7 @@
 #include "soapbox/SkillAnimationController.h"
 #include "soapbox/SkillButtonController.h"
 #include "soapbox/SkillTexts.h"
+#include "tests/soapbox-controller/SessionFixture.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 // a version table without the localisation, and the update dialogs.
 
 #include "StartupFixture.h"
-#include "bundles/ABFetcherLoaderBase.h"
-#include "bundles/BundleManager.h"
-#include "network/NetworkUtility.h"
 
 #include "app/launch/GameSettings.h"
+#include "bundles/ABFetcherLoaderBase.h"
+#include "bundles/BundleManager.h"
 #include "data/TalkStrategy.h"
 #include "data/ZanthoStaticData.h"
+#include "network/NetworkUtility.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/HttpClient.h"

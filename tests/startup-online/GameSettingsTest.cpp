@@ -1,11 +1,10 @@
 // The game's settings: defaults, a settings file, flags over the file, and bad files.
 
-#include "bundles/BundleManager.h"
-#include "network/NetworkUtility.h"
-
 #include "app/ComponentTypes.h"
 #include "app/launch/GameSettings.h"
+#include "bundles/BundleManager.h"
 #include "data/ZanthoConstant.h"
+#include "network/NetworkUtility.h"
 #include "platform/net/HttpClient.h"
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"

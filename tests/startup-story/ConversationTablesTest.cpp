@@ -1,11 +1,10 @@
 // Reading the story and take tables: cells by position, numbers that do not parse as 0,
 // short rows, and a table that cannot be read.
 
-#include "tests/data/Fixtures.h"
-
 #include "platform/services/Log.h"
 #include "startup/story/ConversationManager.h"
 #include "startup/story/ConversationTables.h"
+#include "tests/data/Fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,6 @@
 // is seen directly whatever other scenes the build holds. Process state is reset in SetUp
 // and TearDown, as the other scene fixtures do.
 
-#include "tests/data/Fixtures.h"
-
 #include "app/ComponentTypes.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneFile.h"
@@ -14,6 +12,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/widgets/Localization.h"
 #include "startup/LoadingSetting.h"
+#include "tests/data/Fixtures.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

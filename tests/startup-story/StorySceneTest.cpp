@@ -2,12 +2,11 @@
 // line, a tap moves on, and at the end (or at once, without a story it can play) it goes on
 // to the scene the loading scene was asked for.
 
-#include "tests/startup-story/SceneSandbox.h"
-
 #include "data/SpreadSheetLoader.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "startup/story/StoryManager.h"
+#include "tests/startup-story/SceneSandbox.h"
 
 #include <ostream>
 #include <vector>

@@ -18,7 +18,9 @@
 namespace zantho {
 namespace {
 
-bool SameSceneName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+bool SameSceneName(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
+}
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 

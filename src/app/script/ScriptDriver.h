@@ -51,7 +51,7 @@ class ScriptDriver : public platform::Behaviour {
 
   std::vector<ScriptStep> m_Steps;
   std::size_t m_Next = 0;
-  int m_Stage = 0;           // progress through a step that takes several frames
+  int m_Stage = 0;            // progress through a step that takes several frames
   float m_StepStart = -1.0f;  // game time its first frame started
   glm::vec2 m_TapPoint{0.0f};
   platform::PointerRouter m_Pointer;

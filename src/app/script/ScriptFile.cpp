@@ -145,7 +145,8 @@ std::vector<ScriptStep> ScriptFile::Parse(const std::string& text, std::optional
   return steps;
 }
 
-std::vector<ScriptStep> ScriptFile::Read(const std::filesystem::path& file, std::optional<ScriptError>& error) {
+std::vector<ScriptStep> ScriptFile::Read(const std::filesystem::path& file,
+                                         std::optional<ScriptError>& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = ScriptError{0, "cannot read the script " + file.string()};

@@ -15,15 +15,28 @@
 namespace zantho {
 
 enum class ScriptVerb {
-  WaitScene, Wait, Press, Hold, Slider, Type, Back, Print, Buttons, Record, Store, Autoplay, Screenshot, Quit
+  WaitScene,
+  Wait,
+  Press,
+  Hold,
+  Slider,
+  Type,
+  Back,
+  Print,
+  Buttons,
+  Record,
+  Store,
+  Autoplay,
+  Screenshot,
+  Quit
 };
 
 struct ScriptStep {
   int line = 0;
   ScriptVerb verb = ScriptVerb::Quit;
-  std::string target;  // object, scene name, store key or file
-  std::string text;    // what `type` types
-  float number = 0.0f; // seconds or slider value
+  std::string target;   // object, scene name, store key or file
+  std::string text;     // what `type` types
+  float number = 0.0f;  // seconds or slider value
 };
 
 struct ScriptError {

@@ -3,8 +3,8 @@
 // between frames are applied at the start of the next frame, so "this frame" queries
 // see a press and a release queued together.
 
-#include <glm/vec2.hpp>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace platform {

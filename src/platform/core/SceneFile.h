@@ -22,10 +22,10 @@
 //   }
 //
 // Component fields sit next to "type" under the names of Fields() ("type" and "enabled"
-// are taken, so no field may use them); fields equal to their initial value are left out. References are object paths from the top of the file (the
-// first segment names a top object). An entry with "template" is a copy of that template
-// file's top object, renamed, placed and given extra children and components by the entry.
-// A template file is a scene file whose first top object is the template.
+// are taken, so no field may use them); fields equal to their initial value are left out. References are
+// object paths from the top of the file (the first segment names a top object). An entry with "template" is a
+// copy of that template file's top object, renamed, placed and given extra children and components by the
+// entry. A template file is a scene file whose first top object is the template.
 
 #include "platform/services/Json.h"
 

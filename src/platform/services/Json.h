@@ -37,7 +37,9 @@ struct MemberProbe {
 }  // namespace json_detail
 
 template <class T>
-concept JsonRecord = requires(T& t) { t.Members(json_detail::MemberProbe{}); };
+concept JsonRecord = requires(T& t) {
+  t.Members(json_detail::MemberProbe{});
+};
 
 // Floats are written by their shortest decimal form (0.1f as 0.1, not 0.100000001).
 inline double FloatForJson(float value) {

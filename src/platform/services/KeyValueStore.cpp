@@ -1,13 +1,12 @@
 #include "platform/services/KeyValueStore.h"
 
-#include <sqlite3.h>
+#include "platform/services/Log.h"
 
 #include <chrono>
 #include <ctime>
 #include <optional>
+#include <sqlite3.h>
 #include <system_error>
-
-#include "platform/services/Log.h"
 
 namespace platform {
 
@@ -67,9 +66,12 @@ std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file)
 
 const char* KindName(const KeyValueStore::Value& v) {
   switch (v.index()) {
-    case 0: return "int";
-    case 1: return "float";
-    default: return "string";
+    case 0:
+      return "int";
+    case 1:
+      return "float";
+    default:
+      return "string";
   }
 }
 
@@ -89,8 +91,9 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
   std::string error;
   if (!store->Attach(file, error)) {
     if (std::filesystem::exists(file) && !IsDamaged(store->m_OpenError)) {
-      Log::Error("KeyValueStore: the store " + file.string() + " cannot be opened now (" + error +
-                 "); it is left as it is, progress cannot be saved in this run, and the next start tries again");
+      Log::Error(
+          "KeyValueStore: the store " + file.string() + " cannot be opened now (" + error +
+          "); it is left as it is, progress cannot be saved in this run, and the next start tries again");
       s_Current.reset(new KeyValueStore());
       s_Current->m_Unreachable = file;
       return false;
@@ -108,13 +111,15 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
                  aside->string() + ", starting a new store");
       store.reset(new KeyValueStore());
       if (!store->Attach(file, error)) {
-        Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
+        Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
+                   "); progress will not be kept");
         s_Current.reset(new KeyValueStore());
         s_Current->m_Unreachable = file;
         return false;
       }
     } else {
-      Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error + "); progress will not be kept");
+      Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
+                 "); progress will not be kept");
       s_Current.reset(new KeyValueStore());
       s_Current->m_Unreachable = file;
       return false;
@@ -125,7 +130,8 @@ bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
 }
 
 bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error) {
-  if (sqlite3_open_v2(file.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
     error = m_Db != nullptr ? sqlite3_errmsg(m_Db) : "out of memory";
     m_OpenError = m_Db != nullptr ? sqlite3_errcode(m_Db) : SQLITE_NOMEM;
     CloseDb();
@@ -173,7 +179,8 @@ bool KeyValueStore::LoadAll(std::string& error) {
       m_Values[key] = static_cast<float>(sqlite3_column_double(stmt, 2));
     } else {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-      m_Values[key] = std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+      m_Values[key] =
+          std::string(text != nullptr ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
     }
   }
   sqlite3_finalize(stmt);
@@ -271,8 +278,8 @@ bool KeyValueStore::Save() {
   bool ok = !m_DeleteAllPending || Exec(m_Db, "DELETE FROM prefs", error);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
-  ok = ok && sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1, &upsert,
-                                nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1,
+                                &upsert, nullptr) == SQLITE_OK;
   ok = ok && sqlite3_prepare_v2(m_Db, "DELETE FROM prefs WHERE key = ?", -1, &remove, nullptr) == SQLITE_OK;
   for (auto it = m_Dirty.begin(); ok && it != m_Dirty.end(); ++it) {
     const Value& value = m_Values.at(*it);

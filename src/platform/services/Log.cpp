@@ -23,9 +23,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -81,12 +84,14 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 bool LogCapture::ContainsPrefix(std::string_view prefix) const {
-  return std::any_of(m_Lines.begin(), m_Lines.end(),
-                     [&](const LogLine& l) { return std::string_view(l.text).substr(0, prefix.size()) == prefix; });
+  return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const LogLine& l) {
+    return std::string_view(l.text).substr(0, prefix.size()) == prefix;
+  });
 }
 
 int LogCapture::Count(LogLevel level) const {
-  return static_cast<int>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const LogLine& l) { return l.level == level; }));
+  return static_cast<int>(
+      std::count_if(m_Lines.begin(), m_Lines.end(), [&](const LogLine& l) { return l.level == level; }));
 }
 
 }  // namespace platform

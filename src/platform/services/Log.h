@@ -45,8 +45,8 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<LogLine>& Lines() const { return m_Lines; }
-  bool Contains(std::string_view text) const;                  // a line equal to text
-  bool ContainsPrefix(std::string_view prefix) const;          // a line beginning with prefix
+  bool Contains(std::string_view text) const;          // a line equal to text
+  bool ContainsPrefix(std::string_view prefix) const;  // a line beginning with prefix
   int Count(LogLevel level) const;
   void Clear() { m_Lines.clear(); }
 

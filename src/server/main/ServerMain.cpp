@@ -1,14 +1,13 @@
 // zantho-server: the local game server and bundle server, over HTTPS on loopback.
 
+#include "data/TalkStrategy.h"
+#include "data/ZanthoStaticData.h"
 #include "network/ServerRecordParse.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/Resources.h"
 #include "server/GameServer.h"
 #include "server/ParentWatch.h"
 #include "server/ServerCalendar.h"
-
-#include "data/TalkStrategy.h"
-#include "data/ZanthoStaticData.h"
-#include "platform/services/DataDirectory.h"
-#include "platform/services/Resources.h"
 
 #include <CLI/CLI.hpp>
 #include <atomic>

@@ -2,7 +2,6 @@
 
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/CheckABVariant.h"
-
 #include "data/ZanthoStaticData.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"

@@ -2,11 +2,10 @@
 
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
-#include "network/NetworkUtility.h"
-#include "network/StartupRequests.h"
-
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
+#include "network/NetworkUtility.h"
+#include "network/StartupRequests.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -16,9 +15,9 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
-#include "ui/ReplacePlaceholder.h"
 #include "startup/SceneNames.h"
 #include "ui/LinkBehaviours.h"
+#include "ui/ReplacePlaceholder.h"
 #include "ui/UiPanelHelper.h"
 
 namespace zantho {

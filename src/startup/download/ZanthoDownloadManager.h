@@ -7,7 +7,6 @@
 // with the server down or with a bundle missing: it then runs on its shipped content.
 
 #include "network/ServerRecords.h"
-
 #include "platform/core/Behaviour.h"
 #include "platform/core/HandlerList.h"
 #include "platform/core/Object.h"

@@ -209,7 +209,8 @@ TEST_F(KeyValueStoreFileTest, AStoreLockedByAnotherProgramIsLeftWhereItIsAndUsed
             SQLITE_OK);
   LogCapture capture;
   EXPECT_FALSE(KeyValueStore::OpenFile(m_File));
-  EXPECT_TRUE(capture.ContainsPrefix("KeyValueStore: the store " + m_File.string() + " cannot be opened now"));
+  EXPECT_TRUE(
+      capture.ContainsPrefix("KeyValueStore: the store " + m_File.string() + " cannot be opened now"));
   EXPECT_EQ(KeyValueStore::Current().Unreachable(), m_File);
   KeyValueStore::Current().SetString("PlayerData", "{}");
   EXPECT_FALSE(KeyValueStore::Current().Save());

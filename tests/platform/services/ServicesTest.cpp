@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
-
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/services/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace platform {
 namespace {
@@ -77,8 +76,9 @@ TEST(JsonRecordTest, WritesMembersInDeclarationOrderWithoutWhiteSpace) {
   Sample s;
   s.Reaction = 0.1f;
   s.Pairs.push_back({"Book", 2});
-  EXPECT_EQ(ToJsonText(s),
-            R"({"Reaction":0.1,"Money":10,"Flag":false,"Name":"default","Names":[],"Pairs":[{"Key":"Book","Number":2}]})");
+  EXPECT_EQ(
+      ToJsonText(s),
+      R"({"Reaction":0.1,"Money":10,"Flag":false,"Name":"default","Names":[],"Pairs":[{"Key":"Book","Number":2}]})");
 }
 
 TEST(JsonRecordTest, ReadingKeepsDefaultsForAbsentAndMistypedMembersAndIgnoresUnknownOnes) {
@@ -103,9 +103,11 @@ TEST(JsonRecordTest, NumbersOutsideAnIntegerMemberAreRefused) {
     int expected;
   };
   const Case cases[] = {
-      {"12", true, 12},          {"-3", true, -3},         {"2.9", true, 2},
-      {"1e20", false, 10},       {"-1e20", false, 10},     {"4294967296", false, 10},
-      {"-2147483649", false, 10}, {"2147483647", true, 2147483647}, {"\"7\"", false, 10},
+      {"12", true, 12},           {"-3", true, -3},
+      {"2.9", true, 2},           {"1e20", false, 10},
+      {"-1e20", false, 10},       {"4294967296", false, 10},
+      {"-2147483649", false, 10}, {"2147483647", true, 2147483647},
+      {"\"7\"", false, 10},
   };
   for (const Case& c : cases) {
     int value = 10;

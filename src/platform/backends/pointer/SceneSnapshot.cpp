@@ -96,7 +96,8 @@ class Walker {
       if (state.camera != nullptr) m_Out.interfaceCameras.insert(state.camera);
     }
     if (IsWorldDrawable(object)) m_Out.world.push_back({&object, state.camera});
-    if (!state.fadedOut && TakesTaps(object)) AddTarget(object, mapping, state, hasWidget, cameraDepth, panelDepth);
+    if (!state.fadedOut && TakesTaps(object))
+      AddTarget(object, mapping, state, hasWidget, cameraDepth, panelDepth);
     for (GameObject* child : object.Children()) Walk(*child, state);
   }
 

@@ -3,9 +3,9 @@
 // reference resolution: every camera in depth order (its world objects, then the
 // widgets of its interface root), then the widgets that have no camera.
 
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/FontChain.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/TextCache.h"
 #include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/backends/sdl/WorldPainter.h"

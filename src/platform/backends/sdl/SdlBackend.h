@@ -9,10 +9,10 @@
 //   platform::SdlBackend backend;
 //   if (backend.Open({})) backend.Run(-1);   // until quit
 
-#include "platform/backends/sdl/FontChain.h"
 #include "platform/backends/pointer/PointerRouter.h"
-#include "platform/backends/sdl/ScenePainter.h"
 #include "platform/backends/pointer/SceneSnapshot.h"
+#include "platform/backends/sdl/FontChain.h"
+#include "platform/backends/sdl/ScenePainter.h"
 #include "platform/backends/sdl/SoundMixer.h"
 
 #include <SDL.h>

@@ -3,10 +3,10 @@
 // A named picture that is missing is drawn as a tinted, outlined shape so the screen
 // still reads.
 
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/ComposedCache.h"
 #include "platform/backends/sdl/Geometry.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/TextCache.h"
 #include "platform/widgets/Widget.h"
 

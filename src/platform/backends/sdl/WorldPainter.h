@@ -10,9 +10,9 @@
 // drawn as that box, its faces turned to the camera shaded and textured; flat boxes
 // are ground and go beneath everything else.
 
+#include "platform/backends/pointer/SceneSnapshot.h"
 #include "platform/backends/sdl/Geometry.h"
 #include "platform/backends/sdl/ImageCache.h"
-#include "platform/backends/pointer/SceneSnapshot.h"
 
 #include <string>
 #include <vector>
