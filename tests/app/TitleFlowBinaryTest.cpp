@@ -91,11 +91,14 @@ TEST_F(TitleFlowBinaryTest, TheTitlesSkipAndDeleteWorkUnderAFinger) {
   EXPECT_TRUE(Stored("PlayerData").empty());
 }
 
-TEST_F(TitleFlowBinaryTest, TheLoadingSceneWithNothingAskedForLeadsToTheTitle) {
-  const GameRun run = Play("wait-scene Title 5\n", "--scene Loading");
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.errors.find("string.Empty == sceneName"), std::string::npos) << run.errors;
-  EXPECT_NE(run.errors.find("scene: Title"), std::string::npos) << run.errors;
+TEST_F(TitleFlowBinaryTest, TheLoadingAndStoryScenesWithNothingAskedForLeadToTheTitle) {
+  for (const char* scene : {"Loading", "Story"}) {
+    SCOPED_TRACE(scene);
+    const GameRun run = Play("wait-scene Title 5\n", std::string("--scene ") + scene);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("string.Empty == sceneName"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("scene: Title"), std::string::npos) << run.errors;
+  }
 }
 
 }  // namespace
