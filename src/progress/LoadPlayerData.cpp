@@ -41,7 +41,8 @@ bool HasEqualArrays(const DictionarySaver& store) { return store.Keys.size() == 
 bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
   std::string error;
   std::vector<std::string> problems;
-  const RecordReadResult result = ReadRecordJson(text, stored, &problems, &error);
+  std::vector<std::string> cut;
+  const RecordReadResult result = ReadRecordJson(text, stored, &problems, &error, &cut);
   if (result != RecordReadResult::Read) {
     if (result == RecordReadResult::NotAnObject) error = "the document is not an object";
     platform::Log::Error("LoadPlayerData.Load() the saved player record cannot be read (" + error + "); " +
@@ -52,11 +53,15 @@ bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
     platform::Log::Warning("LoadPlayerData.Load() member \"" + member +
                            "\" has the wrong type; it keeps its default");
   }
+  for (const std::string& member : cut) {
+    platform::Log::Warning("LoadPlayerData.Load() member \"" + member +
+                           "\" is not a whole number; it holds its whole part");
+  }
   // A counter store of unequal arrays loads empty, and the next save would write it so.
   const bool lopsided =
       !HasEqualArrays(stored.m_FollowerMaxLevel) || !HasEqualArrays(stored.m_PlayerDataAchievement);
   const bool dropped = EnforceStoredRecordLimits(stored);
-  if (!problems.empty() || lopsided || dropped) {
+  if (!problems.empty() || !cut.empty() || lopsided || dropped) {
     platform::Log::Warning("LoadPlayerData.Load() the saved record as it was: " + KeepBackup(text));
   }
   return true;

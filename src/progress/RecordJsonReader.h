@@ -44,6 +44,7 @@ struct TargetOps {
   bool (*assign)(void* destination, const Scalar& value);                      // false: wrong type
   std::unique_ptr<Frame> (*beginObject)(void* destination, const char* name);  // null: wrong type
   std::unique_ptr<Frame> (*beginArray)(void* destination, const char* name);   // null: wrong type
+  bool whole;  // an integer: a real number is cut to its whole part
 };
 
 // Where the next value goes; a null `ops` skips the value (an unknown member).
@@ -213,14 +214,16 @@ std::unique_ptr<Frame> BeginArray(void* destination, const char*) {
 
 template <class T>
 const TargetOps& OpsFor() {
-  static constexpr TargetOps ops{&AssignScalar<T>, &BeginObject<T>, &BeginArray<T>};
+  static constexpr TargetOps ops{&AssignScalar<T>, &BeginObject<T>, &BeginArray<T>,
+                                 std::is_integral_v<T> && !std::is_same_v<T, bool>};
   return ops;
 }
 
 // Feeds parser events to the frames; owns the open frames and the skipping of values.
 class Reader {
  public:
-  Reader(Target root, std::vector<std::string>* problems) : m_Root(root), m_Problems(problems) {}
+  Reader(Target root, std::vector<std::string>* problems, std::vector<std::string>* cut)
+      : m_Root(root), m_Problems(problems), m_Cut(cut) {}
 
   void Null() { Value({Scalar::Kind::Null}); }
   void Bool(bool b) { Value({Scalar::Kind::Bool, b}); }
@@ -258,7 +261,13 @@ class Reader {
   void Value(const Scalar& value) {
     if (m_SkipDepth > 0) return;
     const Target target = CurrentTarget();
-    if (target.ops != nullptr && !target.ops->assign(target.destination, value)) Report(target);
+    if (target.ops == nullptr) return;
+    if (!target.ops->assign(target.destination, value)) {
+      Report(target);
+    } else if (target.ops->whole && value.kind == Scalar::Kind::Real && value.d != std::trunc(value.d) &&
+               m_Cut != nullptr) {
+      m_Cut->emplace_back(target.name);
+    }
   }
 
   void Open(bool object) {
@@ -296,6 +305,7 @@ class Reader {
 
   Target m_Root;
   std::vector<std::string>* m_Problems;
+  std::vector<std::string>* m_Cut;
   std::vector<std::unique_ptr<Frame>> m_Frames;
   std::vector<Target> m_Targets;  // the target each open frame fills, for its report
   int m_SkipDepth = 0;
@@ -308,11 +318,12 @@ class Reader {
 enum class RecordReadResult { Read, NotJson, NotAnObject };
 
 // Reads `text` into `record`. On NotJson `error` holds the parser's message; the record
-// may then be partly filled and should be dropped.
+// may then be partly filled and should be dropped. `cut` names the integer members given a
+// real number with a fractional part (they hold its whole part).
 template <platform::JsonRecord T>
 RecordReadResult ReadRecordJson(std::string_view text, T& record, std::vector<std::string>* problems,
-                                std::string* error = nullptr) {
-  record_json_detail::Reader reader(record_json_detail::TargetFor(record, ""), problems);
+                                std::string* error = nullptr, std::vector<std::string>* cut = nullptr) {
+  record_json_detail::Reader reader(record_json_detail::TargetFor(record, ""), problems, cut);
   const bool parsed = platform::JsonSaxParse(text, reader);
   if (!parsed) {
     if (error != nullptr) *error = reader.Error();

@@ -245,6 +245,18 @@ TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
   EXPECT_GT(KeyValueStore::Current().GetString("PlayerDataBackup").size(), huge.size());
 }
 
+TEST_F(SaveLoadTest, AWholeNumberStoredWithAFractionLoadsItsWholePartAndSaysSo) {
+  StoreText(R"({"Money":12.75,"Reaction":2.5,"m_FollowerArray":[{"Prefab":"OldMan","ID":3.5}]})");
+  platform::LogCapture log;
+  LoadPlayerData::Load();
+  EXPECT_EQ(Record().Money, 12);
+  EXPECT_EQ(Record().Reaction, 2.5f);
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"Money\" is not a whole number"));
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"ID\" is not a whole number"));
+  EXPECT_FALSE(log.ContainsPrefix("LoadPlayerData.Load() member \"Reaction\""));
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerDataBackup").rfind("{\"Money\":12.75", 0), 0u);
+}
+
 TEST_F(SaveLoadTest, ARecordStoredAsANumberIsKeptAsABackupAndANewRunStarts) {
   KeyValueStore::Current().SetInt("PlayerData", 5);
   platform::LogCapture log;
