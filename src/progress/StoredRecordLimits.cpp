@@ -1,5 +1,7 @@
 #include "progress/StoredRecordLimits.h"
 
+#include "data/CustomerKind.h"
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoSkillSetting.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
@@ -51,6 +53,16 @@ class Limits {
     store.Keys.resize(kept);
     store.Values.resize(kept);
   }
+  // Removes the entries whose key `known` does not know.
+  template <class T, class Get, class Known>
+  void KnownEntries(const char* member, std::vector<T>& entries, Get key, Known known, const char* what) {
+    const auto end = std::remove_if(entries.begin(), entries.end(), [&](T& entry) {
+      if (known(key(entry))) return false;
+      Drop(member, std::string("has an entry that names no known ") + what);
+      return true;
+    });
+    entries.erase(end, entries.end());
+  }
   // Skill keys the skill table does not know (when it can be read at all).
   void Skill(const char* member, std::string& key) {
     if (key.empty() || !SkillTableRead() || ZanthoStaticData::m_SkillSetting.contains(key)) return;
@@ -82,6 +94,11 @@ class Limits {
 
 const std::string& Itself(const std::string& text) { return text; }
 
+template <class List>
+bool Listed(const List& list, const std::string& key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
 }  // namespace
 
 bool EnforceStoredRecordLimits(ZanthoPlayerData& stored) {
@@ -102,6 +119,14 @@ bool EnforceStoredRecordLimits(ZanthoPlayerData& stored) {
     limits.Text("FollowerName", follower.FollowerName);
   limits.Pairs("m_FollowerMaxLevel", stored.m_FollowerMaxLevel);
   limits.Pairs("m_PlayerDataAchievement", stored.m_PlayerDataAchievement);
+  limits.KnownEntries(
+      "m_FollowerArray", stored.m_FollowerArray,
+      [](const ZanthoFollowerData& follower) -> const std::string& { return follower.Prefab; },
+      [](const std::string& kind) { return Listed(CustomerKind::CONST_Keys, kind); }, "passer-by kind");
+  limits.KnownEntries(
+      "ReceivedRoomDataArray", stored.ReceivedRoomDataArray,
+      [](const ReceivedRoomData& item) -> const std::string& { return item.Key; },
+      [](const std::string& key) { return Listed(ZanthoConstant::CONST_RoomItemList, key); }, "room item");
   limits.Skill("EquippedSkillKey", stored.EquippedSkillKey);
   limits.Skills("HaveLearnedSkills", stored.HaveLearnedSkills);
   limits.Skills("EquipedSkillKeys", stored.EquipedSkillKeys);

@@ -1,8 +1,8 @@
 #pragma once
 // What a stored record may hold before the game trusts it: texts of a sensible length, and
-// skill keys that the skill table knows. A planted 100 MB skill key made the first session
-// frame take a minute and gigabytes; a value that breaks a rule is dropped with a warning,
-// and the rest of the record loads.
+// keys the game knows (skills in the skill table, the six passer-by kinds, room items). A planted 100 MB
+// skill key made the first session frame take a minute and gigabytes; a value that breaks a rule is dropped
+// with a warning, and the rest of the record loads.
 
 #include <cstddef>
 

@@ -106,7 +106,8 @@ TEST_F(SaveLoadTest, ANewRecordSavesItsDefaults) {
 }
 
 // Every key of a saved record is looked up once while loading; a record of many distinct
-// kinds, counters and study items (tampered, say) still loads whole and in its order.
+// counters and study items (tampered, say) still loads whole and in its order, and its many
+// followers of kinds the game does not have are dropped, all in one pass.
 TEST_F(SaveLoadTest, ARecordOfManyDistinctKeysLoadsWholeInOrder) {
   constexpr int count = 20000;
   ZanthoPlayerData& record = Record();
@@ -120,10 +121,9 @@ TEST_F(SaveLoadTest, ARecordOfManyDistinctKeysLoadsWholeInOrder) {
 
   Restart();
   const ZanthoPlayerData& loaded = Record();
-  ASSERT_EQ(loaded.FollowerData().Pages.size(), static_cast<size_t>(count));
+  EXPECT_EQ(loaded.CalculateTotalFollowerNumber(), 0);
   ASSERT_EQ(loaded.m_PlayerDataAchievement.Dict().size(), static_cast<size_t>(count));
   ASSERT_EQ(loaded.m_StudyAmount.size(), static_cast<size_t>(count));
-  EXPECT_EQ(std::prev(loaded.FollowerData().Pages.end())->first, "K19999");
   EXPECT_EQ(loaded.m_PlayerDataAchievement.GetSpecifiedValue("K12345"), 12345);
   EXPECT_EQ(std::prev(loaded.m_StudyAmount.end())->second, count - 1);
 }
@@ -222,7 +222,8 @@ TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
             R"("},)"
             R"({"Prefab":")" +
             huge +
-            R"(","ID":5}],)"
+            R"(","ID":5},{"Prefab":"Dragon","ID":6}],)"
+            R"("ReceivedRoomDataArray":[{"Key":"Teapoy","Time":1},{"Key":"Throne","Time":2}],)"
             R"("m_PlayerDataAchievement":{"Keys":["SkillLearnTimes",")" +
             huge + R"("],"Values":["10","1"]}})");
   platform::LogCapture log;
@@ -241,6 +242,10 @@ TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
   EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"EquippedSkillKey\" is 100000 bytes long"));
   EXPECT_TRUE(log.ContainsPrefix(
       "LoadPlayerData.Load() member \"HaveLearnedSkills\" has an entry that names no known skill"));
+  EXPECT_TRUE(log.ContainsPrefix(
+      "LoadPlayerData.Load() member \"m_FollowerArray\" has an entry that names no known passer-by kind"));
+  ASSERT_EQ(loaded.GetHaveGotRoomItems().size(), 1u);
+  EXPECT_EQ(loaded.GetHaveGotRoomItems()[0].Key, "Teapoy");
   // What was stored stays, in case the rules were wrong about it.
   EXPECT_GT(KeyValueStore::Current().GetString("PlayerDataBackup").size(), huge.size());
 }
