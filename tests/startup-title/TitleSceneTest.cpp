@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 
 namespace zantho::test {
 namespace {
@@ -132,6 +133,28 @@ TEST_F(TitleSceneTest, ConfirmedDeletionEmptiesTheStoreOnDiskAndBeginsANewGame) 
   }
   EXPECT_NE(reread.GetString("PlayerData").find("\"Money\":0,"), std::string::npos)
       << reread.GetString("PlayerData");
+}
+
+TEST_F(TitleSceneTest, ASavedGameThatCannotBeOpenedForNowIsToldOnTheTitle) {
+  const std::filesystem::path file = m_Root / "prefs.sqlite3";
+  ASSERT_TRUE(KeyValueStore::OpenFile(file));
+  Open("Title");
+  EXPECT_FALSE(ActiveAt("UIRoot/SaveNotice")) << "a store that opened says nothing";
+
+  // Another program holds the file locked while the game starts again.
+  KeyValueStore::OpenInMemory();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  EXPECT_FALSE(KeyValueStore::OpenFile(file));
+  platform::Localization::SetLanguage("English");
+  Open("Title");
+  EXPECT_TRUE(ActiveAt("UIRoot/SaveNotice"));
+  EXPECT_EQ(Text("UIRoot/SaveNotice/Label"),
+            "Your saved game cannot be opened now: this game is not kept.");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 TEST_F(TitleSceneTest, TheConfirmationCanBeLeftWithoutDeleting) {

@@ -5,6 +5,7 @@
 #include "startup/title/TitleCheckAndChangeScene.h"
 #include "startup/title/TitleDeleteDataHelper.h"
 #include "startup/title/TitlePressPassTutorial.h"
+#include "startup/title/TitleSaveNotice.h"
 
 namespace zantho {
 
@@ -14,6 +15,7 @@ void RegisterTitleComponents() {
   ComponentRegistry::Register<TitleDeleteDataHelper>("TitleDeleteDataHelper");
   ComponentRegistry::Register<SwitchOpenPlatform>("SwitchOpenPlatform");
   ComponentRegistry::Register<TitlePressPassTutorial>("TitlePressPassTutorial");
+  ComponentRegistry::Register<TitleSaveNotice>("TitleSaveNotice");
 }
 
 }  // namespace zantho
