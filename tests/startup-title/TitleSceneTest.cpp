@@ -151,8 +151,7 @@ TEST_F(TitleSceneTest, ASavedGameThatCannotBeOpenedForNowIsToldOnTheTitle) {
   platform::Localization::SetLanguage("English");
   Open("Title");
   EXPECT_TRUE(ActiveAt("UIRoot/SaveNotice"));
-  EXPECT_EQ(Text("UIRoot/SaveNotice/Label"),
-            "Your saved game cannot be opened now: this game is not kept.");
+  EXPECT_EQ(Text("UIRoot/SaveNotice/Label"), "Your saved game cannot be opened now: this game is not kept.");
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 }
