@@ -10,6 +10,10 @@ bool ZanthoSkillSetting::InitializeSkillSetting() {
   return InitializeSkillSetting(ZanthoStaticData::m_SkillSetting);
 }
 
+bool ZanthoSkillSetting::EnsureSkillSetting() {
+  return !ZanthoStaticData::m_SkillSetting.empty() || InitializeSkillSetting();
+}
+
 bool ZanthoSkillSetting::InitializeSkillSetting(ZanthoSkillTable& table) {
   SheetRows rows;
   SheetRow header;

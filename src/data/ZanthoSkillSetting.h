@@ -62,6 +62,8 @@ struct ZanthoSkillSetting {
 
   // Clears and fills the registry's skill table (ZanthoStaticData::m_SkillSetting).
   static bool InitializeSkillSetting();
+  // Fills the registry's skill table when it is empty; whether it holds skills now.
+  static bool EnsureSkillSetting();
   // Clears `table` and fills it from "SkillSetting" (header row; its cells 5..10 name the
   // kinds of the condition columns). False when the table is missing or unusable.
   static bool InitializeSkillSetting(ZanthoSkillTable& table);

@@ -9,28 +9,41 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zantho {
 namespace {
 
+bool Short(const std::string& text) { return text.size() <= CONST_StoredTextLimit; }
+
+template <class List>
+bool Listed(const List& list, const std::string& key) {
+  return std::find(list.begin(), list.end(), key) != list.end();
+}
+
+// A table that cannot be read says nothing about the keys: they are kept.
+bool KnownSkill(const std::string& key) {
+  return !ZanthoSkillSetting::EnsureSkillSetting() || ZanthoStaticData::m_SkillSetting.contains(key);
+}
+
 class Limits {
  public:
   bool Dropped() const { return m_Dropped; }
 
-  // Clears the text when it is too long.
-  void Text(const char* member, std::string& text) {
-    if (text.size() <= CONST_StoredTextLimit) return;
-    Drop(member, "is " + std::to_string(text.size()) + " bytes long");
+  // Clears the text unless `keep` holds for it.
+  template <class Keep>
+  void Text(const char* member, std::string& text, Keep keep, const char* why) {
+    if (text.empty() || keep(text)) return;
+    Drop(member, why);
     text.clear();
   }
-  // Removes the entries whose text is too long.
-  template <class T, class Get>
-  void Entries(const char* member, std::vector<T>& entries, Get text) {
-    const auto end = std::remove_if(entries.begin(), entries.end(), [&](T& entry) {
-      const std::string& value = text(entry);
-      if (value.size() <= CONST_StoredTextLimit) return false;
-      Drop(member, "has an entry " + std::to_string(value.size()) + " bytes long");
+  // Removes the entries whose text (`text` of the entry) `keep` does not hold for.
+  template <class T, class Get, class Keep>
+  void Entries(const char* member, std::vector<T>& entries, Get text, Keep keep, const char* why) {
+    const auto end = std::remove_if(entries.begin(), entries.end(), [&](const T& entry) {
+      if (keep(text(entry))) return false;
+      Drop(member, std::string("has an entry that ") + why);
       return true;
     });
     entries.erase(end, entries.end());
@@ -40,8 +53,8 @@ class Limits {
     if (store.Keys.size() != store.Values.size()) return;  // loads empty anyway
     std::size_t kept = 0;
     for (std::size_t i = 0; i < store.Keys.size(); ++i) {
-      if (store.Keys[i].size() > CONST_StoredTextLimit || store.Values[i].size() > CONST_StoredTextLimit) {
-        Drop(member, "has an entry longer than " + std::to_string(CONST_StoredTextLimit) + " bytes");
+      if (!Short(store.Keys[i]) || !Short(store.Values[i])) {
+        Drop(member, "has an entry that is too long");
         continue;
       }
       if (kept != i) {
@@ -53,37 +66,8 @@ class Limits {
     store.Keys.resize(kept);
     store.Values.resize(kept);
   }
-  // Removes the entries whose key `known` does not know.
-  template <class T, class Get, class Known>
-  void KnownEntries(const char* member, std::vector<T>& entries, Get key, Known known, const char* what) {
-    const auto end = std::remove_if(entries.begin(), entries.end(), [&](T& entry) {
-      if (known(key(entry))) return false;
-      Drop(member, std::string("has an entry that names no known ") + what);
-      return true;
-    });
-    entries.erase(end, entries.end());
-  }
-  // Skill keys the skill table does not know (when it can be read at all).
-  void Skill(const char* member, std::string& key) {
-    if (key.empty() || !SkillTableRead() || ZanthoStaticData::m_SkillSetting.contains(key)) return;
-    Drop(member, "names no known skill");
-    key.clear();
-  }
-  void Skills(const char* member, std::vector<std::string>& keys) {
-    if (!SkillTableRead()) return;
-    const auto end = std::remove_if(keys.begin(), keys.end(), [&](const std::string& key) {
-      if (ZanthoStaticData::m_SkillSetting.contains(key)) return false;
-      Drop(member, "has an entry that names no known skill");
-      return true;
-    });
-    keys.erase(end, keys.end());
-  }
 
  private:
-  // A table that cannot be read says nothing about the keys: they are kept.
-  static bool SkillTableRead() {
-    return !ZanthoStaticData::m_SkillSetting.empty() || ZanthoSkillSetting::InitializeSkillSetting();
-  }
   void Drop(const char* member, const std::string& why) {
     platform::Log::Warning(std::string("LoadPlayerData.Load() member \"") + member + "\" " + why +
                            "; it is dropped");
@@ -93,43 +77,43 @@ class Limits {
 };
 
 const std::string& Itself(const std::string& text) { return text; }
-
-template <class List>
-bool Listed(const List& list, const std::string& key) {
-  return std::find(list.begin(), list.end(), key) != list.end();
-}
+constexpr const char* CONST_TooLong = "is too long";
+constexpr const char* CONST_NoSkill = "names no known skill";
 
 }  // namespace
 
 bool EnforceStoredRecordLimits(ZanthoPlayerData& stored) {
   Limits limits;
-  limits.Text("EquippedSkillKey", stored.EquippedSkillKey);
-  limits.Entries("HaveLearnedSkills", stored.HaveLearnedSkills, Itself);
-  limits.Entries("EquipedSkillKeys", stored.EquipedSkillKeys, Itself);
-  limits.Entries("m_UsedStrategyList", stored.m_UsedStrategyList, Itself);
-  limits.Entries("ReceivedRoomDataArray", stored.ReceivedRoomDataArray,
-                 [](const ReceivedRoomData& item) -> const std::string& { return item.Key; });
-  limits.Entries("SavedStudyAmount", stored.SavedStudyAmount,
-                 [](const StudyAmountItem& item) -> const std::string& { return item.Key; });
-  limits.Entries("m_CurrentForbiddens", stored.m_CurrentForbiddens,
-                 [](const ForbiddenData& mark) -> const std::string& { return mark.Path; });
-  limits.Entries("m_FollowerArray", stored.m_FollowerArray,
-                 [](const ZanthoFollowerData& follower) -> const std::string& { return follower.Prefab; });
-  for (ZanthoFollowerData& follower : stored.m_FollowerArray)
-    limits.Text("FollowerName", follower.FollowerName);
-  limits.Pairs("m_FollowerMaxLevel", stored.m_FollowerMaxLevel);
-  limits.Pairs("m_PlayerDataAchievement", stored.m_PlayerDataAchievement);
-  limits.KnownEntries(
-      "m_FollowerArray", stored.m_FollowerArray,
-      [](const ZanthoFollowerData& follower) -> const std::string& { return follower.Prefab; },
-      [](const std::string& kind) { return Listed(CustomerKind::CONST_Keys, kind); }, "passer-by kind");
-  limits.KnownEntries(
+  // Length first: a planted key is never looked up in a table.
+  limits.Text("EquippedSkillKey", stored.EquippedSkillKey, Short, CONST_TooLong);
+  limits.Text("EquippedSkillKey", stored.EquippedSkillKey, KnownSkill, CONST_NoSkill);
+  const std::pair<const char*, std::vector<std::string>*> skillLists[] = {
+      {"HaveLearnedSkills", &stored.HaveLearnedSkills}, {"EquipedSkillKeys", &stored.EquipedSkillKeys}};
+  for (const auto& [member, skills] : skillLists) {
+    limits.Entries(member, *skills, Itself, Short, CONST_TooLong);
+    limits.Entries(member, *skills, Itself, KnownSkill, CONST_NoSkill);
+  }
+  limits.Entries("m_UsedStrategyList", stored.m_UsedStrategyList, Itself, Short, CONST_TooLong);
+  limits.Entries(
+      "SavedStudyAmount", stored.SavedStudyAmount,
+      [](const StudyAmountItem& item) -> const std::string& { return item.Key; }, Short, CONST_TooLong);
+  limits.Entries(
+      "m_CurrentForbiddens", stored.m_CurrentForbiddens,
+      [](const ForbiddenData& mark) -> const std::string& { return mark.Path; }, Short, CONST_TooLong);
+  limits.Entries(
       "ReceivedRoomDataArray", stored.ReceivedRoomDataArray,
       [](const ReceivedRoomData& item) -> const std::string& { return item.Key; },
-      [](const std::string& key) { return Listed(ZanthoConstant::CONST_RoomItemList, key); }, "room item");
-  limits.Skill("EquippedSkillKey", stored.EquippedSkillKey);
-  limits.Skills("HaveLearnedSkills", stored.HaveLearnedSkills);
-  limits.Skills("EquipedSkillKeys", stored.EquipedSkillKeys);
+      [](const std::string& key) { return Listed(ZanthoConstant::CONST_RoomItemList, key); },
+      "names no known room item");
+  limits.Entries(
+      "m_FollowerArray", stored.m_FollowerArray,
+      [](const ZanthoFollowerData& follower) -> const std::string& { return follower.Prefab; },
+      [](const std::string& kind) { return Listed(CustomerKind::CONST_Keys, kind); },
+      "names no known passer-by kind");
+  for (ZanthoFollowerData& follower : stored.m_FollowerArray)
+    limits.Text("FollowerName", follower.FollowerName, Short, CONST_TooLong);
+  limits.Pairs("m_FollowerMaxLevel", stored.m_FollowerMaxLevel);
+  limits.Pairs("m_PlayerDataAchievement", stored.m_PlayerDataAchievement);
   return limits.Dropped();
 }
 

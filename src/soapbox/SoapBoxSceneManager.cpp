@@ -233,8 +233,7 @@ platform::Routine SoapBoxSceneManager::LateStart(float waitTime) {
 platform::Routine SoapBoxSceneManager::LateStart2() { co_return; }
 
 void SoapBoxSceneManager::TryInitializeSkillSetting() {
-  if (!ZanthoStaticData::m_SkillSetting.empty()) return;
-  if (!ZanthoSkillSetting::InitializeSkillSetting())
+  if (!ZanthoSkillSetting::EnsureSkillSetting())
     platform::Log::Error("SoapBoxSceneManager::TryInitializeSkillSetting() load fail");
 }
 

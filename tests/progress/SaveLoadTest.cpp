@@ -239,7 +239,7 @@ TEST_F(SaveLoadTest, PlantedValuesAreDroppedWithAWarningAndTheRestLoads) {
   EXPECT_EQ(loaded.m_FollowerArray[0].FollowerName, "");
   EXPECT_EQ(loaded.m_PlayerDataAchievement.GetSpecifiedValue("SkillLearnTimes"), 10);
   EXPECT_EQ(loaded.m_PlayerDataAchievement.Dict().size(), 1u);
-  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"EquippedSkillKey\" is 100000 bytes long"));
+  EXPECT_TRUE(log.ContainsPrefix("LoadPlayerData.Load() member \"EquippedSkillKey\" is too long"));
   EXPECT_TRUE(log.ContainsPrefix(
       "LoadPlayerData.Load() member \"HaveLearnedSkills\" has an entry that names no known skill"));
   EXPECT_TRUE(log.ContainsPrefix(

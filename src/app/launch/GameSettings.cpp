@@ -2,6 +2,7 @@
 
 #include "data/ZanthoConstant.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/UrlScheme.h"
 #include "platform/services/Device.h"
 #include "platform/services/Json.h"
 #include "platform/services/Log.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <type_traits>
@@ -73,16 +73,10 @@ void ApplyPositive(const std::optional<double>& given, std::string_view name, st
   platform::Log::Warning(text.str());
 }
 
-bool StartsWithScheme(std::string_view url, std::string_view scheme) {
-  return url.size() >= scheme.size() &&
-         std::equal(scheme.begin(), scheme.end(), url.begin(), [](char expected, char given) {
-           return expected == std::tolower(static_cast<unsigned char>(given));
-         });
-}
-
 // Whether `url` may replace the address `name`; else it is logged and `kept` stays.
 bool TakesAddress(bool allowPlainHttp, std::string_view name, std::string_view url, std::string_view kept) {
-  if (StartsWithScheme(url, "https://") || (allowPlainHttp && StartsWithScheme(url, "http://"))) return true;
+  if (platform::HasUrlScheme(url, "https://") || (allowPlainHttp && platform::HasUrlScheme(url, "http://")))
+    return true;
   platform::Log::Warning("GameSettings::Apply() " + std::string(name) + " " + std::string(url) +
                          " refused: the game reaches its servers over https only (http only with "
                          "allow-plain-http, for a developer's server), kept " +

@@ -13,14 +13,9 @@
 #include "soapbox/autoplay/SoapBoxAutoPlayer.h"
 
 #include <iostream>
-#include <strings.h>
 
 namespace zantho {
 namespace {
-
-bool SameSceneName(const std::string& a, const std::string& b) {
-  return strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 void Say(const std::string& line) { std::cout << line << std::endl; }
 
@@ -97,7 +92,7 @@ bool ScriptDriver::RunStep(const ScriptStep& step) {
 
 bool ScriptDriver::WaitScene(const ScriptStep& step) {
   const std::string open = platform::SceneManager::ActiveSceneName();
-  if (SameSceneName(open, step.target)) return true;
+  if (platform::SceneManager::SameSceneName(open, step.target)) return true;
   if (StepSeconds() > step.number) {
     Fail(step, "scene " + step.target + " did not open within " + std::to_string(step.number) +
                    " s (open: " + (open.empty() ? "none" : open) + ")");

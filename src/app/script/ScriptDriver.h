@@ -25,7 +25,6 @@ class ScriptDriver : public platform::Behaviour {
   static ScriptDriver& Attach(std::vector<ScriptStep> steps);
   // Whether a step failed in this run.
   static bool Failed() { return s_Failed; }
-  static void Reset() { s_Failed = false; }
 
  protected:
   void Update() override;

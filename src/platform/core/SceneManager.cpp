@@ -28,12 +28,6 @@ std::unique_ptr<Scene> s_Kept;
 std::deque<Request> s_Pending;
 std::vector<std::shared_ptr<SceneLoadOperation>> s_Async;
 
-bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
 // The scene's own name: its file's name without folder and extension.
 std::string CanonicalName(std::string_view requested) {
   const auto file = SceneFile::FindFile(requested);
@@ -127,7 +121,7 @@ void SceneManager::ApplyPendingChange() {
 
 bool SceneManager::UnloadScene(std::string_view name) {
   const auto it = std::find_if(s_Scenes.begin(), s_Scenes.end(),
-                               [&](const auto& s) { return SameName(s->Name(), name); });
+                               [&](const auto& s) { return SameSceneName(s->Name(), name); });
   if (it == s_Scenes.end()) {
     Log::Warning("UnloadScene() no open scene " + std::string(name));
     return false;
@@ -148,11 +142,17 @@ Scene* SceneManager::ActiveScene() {
   return s_Active;
 }
 
+bool SceneManager::SameSceneName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 std::string SceneManager::ActiveSceneName() { return s_Active != nullptr ? s_Active->Name() : std::string(); }
 
 Scene* SceneManager::GetScene(std::string_view name) {
   for (auto& scene : s_Scenes) {
-    if (SameName(scene->Name(), name)) return scene.get();
+    if (SameSceneName(scene->Name(), name)) return scene.get();
   }
   return nullptr;
 }

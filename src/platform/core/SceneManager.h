@@ -57,6 +57,8 @@ class SceneManager {
   // The scene new objects go to (the last opened with Single); nullptr before any.
   static Scene* ActiveScene();
   static std::string ActiveSceneName();
+  // Scene names match without regard to case ("Soapbox" and "SoapBox" are one scene).
+  static bool SameSceneName(std::string_view a, std::string_view b);
   static Scene* GetScene(std::string_view name);
   static const std::vector<std::unique_ptr<Scene>>& OpenScenes();
   // The pseudo-scene of objects kept across scene changes.

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include "platform/net/ExtraCaStore.h"
+#include "platform/net/UrlScheme.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Sha256.h"
 #include "platform/time/FrameLoop.h"
@@ -117,15 +118,6 @@ struct HttpTransfer {
 
 namespace {
 
-bool IsSecureUrl(std::string_view url) {
-  constexpr std::string_view CONST_Scheme = "https://";
-  if (url.size() < CONST_Scheme.size()) return false;
-  for (std::size_t i = 0; i < CONST_Scheme.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(url[i])) != CONST_Scheme[i]) return false;
-  }
-  return true;
-}
-
 // curl reads 0 as "no time-out": a positive time-out, however small, is at least 1 ms (and
 // one too long to count is about 24 days, longer than any request waits).
 long Milliseconds(double seconds) {
@@ -198,7 +190,8 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A request begun over TLS never goes on in the clear: no certificate would vouch for
   // the answer it ends with.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecureUrl(request.m_Url) ? "https" : "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                   HasUrlScheme(request.m_Url, "https://") ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);

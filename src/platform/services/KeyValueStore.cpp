@@ -85,48 +85,47 @@ KeyValueStore& KeyValueStore::Current() {
 void KeyValueStore::OpenInMemory() { s_Current.reset(new KeyValueStore()); }
 
 bool KeyValueStore::OpenFile(const std::filesystem::path& file) {
-  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
   std::string error;
+  if (store->Attach(file, error)) {
+    s_Current = std::move(store);
+    return true;
+  }
+  if (!std::filesystem::exists(file)) {
+    Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
+               "); progress will not be kept");
+    return StandInFor(file);
+  }
+  if (!IsDamaged(store->m_OpenError)) {
+    Log::Error(
+        "KeyValueStore: the store " + file.string() + " cannot be opened now (" + error +
+        "); it is left as it is, progress cannot be saved in this run, and the next start tries again");
+    return StandInFor(file);
+  }
+  const auto aside = SetAside(file);
+  if (!aside) {
+    Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error +
+               ") and stays where it is; progress cannot be saved in this run");
+    return StandInFor(file);
+  }
+  Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error + "); kept as " +
+             aside->string() + ", starting a new store");
+  store.reset(new KeyValueStore());
   if (!store->Attach(file, error)) {
-    if (std::filesystem::exists(file) && !IsDamaged(store->m_OpenError)) {
-      Log::Error(
-          "KeyValueStore: the store " + file.string() + " cannot be opened now (" + error +
-          "); it is left as it is, progress cannot be saved in this run, and the next start tries again");
-      s_Current.reset(new KeyValueStore());
-      s_Current->m_Unreachable = file;
-      return false;
-    }
-    if (std::filesystem::exists(file)) {
-      const auto aside = SetAside(file);
-      if (!aside) {
-        Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error +
-                   ") and stays where it is; progress cannot be saved in this run");
-        s_Current.reset(new KeyValueStore());
-        s_Current->m_Unreachable = file;
-        return false;
-      }
-      Log::Error("KeyValueStore: " + file.string() + " is not a readable store (" + error + "); kept as " +
-                 aside->string() + ", starting a new store");
-      store.reset(new KeyValueStore());
-      if (!store->Attach(file, error)) {
-        Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
-                   "); progress will not be kept");
-        s_Current.reset(new KeyValueStore());
-        s_Current->m_Unreachable = file;
-        return false;
-      }
-    } else {
-      Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
-                 "); progress will not be kept");
-      s_Current.reset(new KeyValueStore());
-      s_Current->m_Unreachable = file;
-      return false;
-    }
+    Log::Error("KeyValueStore: cannot create " + file.string() + " (" + error +
+               "); progress will not be kept");
+    return StandInFor(file);
   }
   s_Current = std::move(store);
   return true;
+}
+
+bool KeyValueStore::StandInFor(const std::filesystem::path& file) {
+  s_Current.reset(new KeyValueStore());
+  s_Current->m_Unreachable = file;
+  return false;
 }
 
 bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error) {

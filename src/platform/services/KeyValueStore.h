@@ -61,6 +61,9 @@ class KeyValueStore {
  private:
   KeyValueStore() = default;
   bool Attach(const std::filesystem::path& file, std::string& error);
+  // Makes a store in memory current in place of the file it could not open (its saves
+  // report failure); answers false.
+  static bool StandInFor(const std::filesystem::path& file);
   bool LoadAll(std::string& error);
   void Set(std::string_view key, Value value);
   void CloseDb();

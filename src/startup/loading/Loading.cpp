@@ -84,11 +84,11 @@ std::string Loading::CustomerTip() const {
 }
 
 std::string Loading::SkillTip() {
-  ZanthoSkillTable& skills = ZanthoStaticData::m_SkillSetting;
-  if (skills.size() == 0 && !ZanthoSkillSetting::InitializeSkillSetting()) {
+  if (!ZanthoSkillSetting::EnsureSkillSetting()) {
     platform::Log::Error("LoadingSetting::TryInitializeSkillSetting() load fail");
+    return RandomGeneralTip();
   }
-  if (skills.size() == 0) return RandomGeneralTip();
+  const ZanthoSkillTable& skills = ZanthoStaticData::m_SkillSetting;
   const auto skill = skills.begin() + platform::Random::Range(0, static_cast<int>(skills.size()));
   return LoadingTip::SkillTip(skill->second);
 }
