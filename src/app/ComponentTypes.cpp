@@ -11,6 +11,7 @@
 #include "platform/widgets/WidgetRegistration.h"
 #include "platform/world/WorldRegistration.h"
 #include "progress/ProgressRegistration.h"
+#include "room/RoomRegistration.h"
 #include "soapbox/SoapBoxRegistration.h"
 #include "soapbox/rules/SoapBoxRulesRegistration.h"
 #include "startup/StartupRegistration.h"
@@ -41,6 +42,7 @@ void RegisterComponentTypes() {
   RegisterOnboardingComponents();
   RegisterTitleComponents();
   RegisterLoadingComponents();
+  RegisterRoomComponents();
 }
 
 void ResetProcessState() {

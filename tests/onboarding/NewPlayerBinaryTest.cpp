@@ -48,7 +48,7 @@ TEST_F(NewPlayerBinaryTest, TitleQuestionsTutorialStoryAndOn) {
                              "wait 0.5\n"
                              "press StoryPanel\npress StoryPanel\npress StoryPanel\npress StoryPanel\n"
                              "press StoryPanel\n"
-                             "wait-scene Title 10\n"
+                             "wait-scene Room 10\n"
                              "store NetizenLanguage\n"
                              "store Language\n"
                              "record\n";
@@ -56,7 +56,7 @@ TEST_F(NewPlayerBinaryTest, TitleQuestionsTutorialStoryAndOn) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(OpenedScenes(run.errors),
             (std::vector<std::string>{"Entry", "Download", "Title", "Questions", "Loading", "Tutorial",
-                                      "Loading", "Story", "Loading", "Title"}))
+                                      "Loading", "Story", "Loading", "Room"}))
       << run.errors;
   EXPECT_NE(run.output.find("store NetizenLanguage=1\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("store Language=TraditionalChineseNetizen\n"), std::string::npos);

@@ -291,7 +291,7 @@ TEST_F(PlaybackTest, ClosingLeadsToTheRoomAndTheNextVisitIsANormalSession) {
     ASSERT_TRUE(m_Harness.Press(CONST_ClosePath));
     EXPECT_EQ(LoadingSetting::s_SceneName, "Room");
     m_Harness.Step(2);
-    EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Title") << "no room in this build yet";
+    EXPECT_EQ(platform::SceneManager::ActiveScene()->Name(), "Room");
 
     Open("SoapBox");
     SoapBoxSceneManager* session = Controller();

@@ -198,8 +198,8 @@ TEST_F(LoadingSceneTest, ATargetThatIsEmptyOrNotInTheBuildLeadsToTheTitle) {
   const Case cases[] = {
       {"", false, "string.Empty == sceneName"},
       {"", true, "string.Empty == sceneName"},
-      {"Room", true, "LoadingSetting: the scene \"Room\" is not in this build"},
-      {"Consult", false, "LoadingSetting: the scene \"Consult\" is not in this build"},
+      {"NoSuchScene", true, "LoadingSetting: the scene \"NoSuchScene\" is not in this build"},
+      {"NoSuchScene", false, "LoadingSetting: the scene \"NoSuchScene\" is not in this build"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.target + (c.returning ? " returning" : " new"));

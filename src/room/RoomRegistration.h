@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zantho {
+
+// The room's component types.
+void RegisterRoomComponents();
+
+}  // namespace zantho
