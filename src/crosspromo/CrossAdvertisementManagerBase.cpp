@@ -77,9 +77,11 @@ void CrossAdvertisementManagerBase::SetupMarketButtons() {
   }
 }
 
-void CrossAdvertisementManagerBase::AddClick(platform::Button* button, platform::HandlerList<>::Handler handler) {
+void CrossAdvertisementManagerBase::AddClick(platform::Button* button,
+                                             platform::HandlerList<>::Handler handler) {
   if (button == nullptr) return;
-  m_AddedClicks.emplace_back(platform::Weak<platform::Button>(button), button->Clicked().Add(std::move(handler)));
+  m_AddedClicks.emplace_back(platform::Weak<platform::Button>(button),
+                             button->Clicked().Add(std::move(handler)));
 }
 
 void CrossAdvertisementManagerBase::DoDestroyManager() {

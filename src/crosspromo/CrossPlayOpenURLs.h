@@ -18,7 +18,8 @@ class CrossPlayOpenURLs : public platform::Behaviour {
   static constexpr std::string_view CONST_DefaultPlayMarketURL =
       "https://play.google.com/store/apps/details?id=com.zantho.tarnwick";
   static constexpr std::string_view CONST_DefaultAppStoreURL = "https://apps.apple.com/app/id6450120318";
-  static constexpr std::string_view CONST_DefaultWindowsURL = "https://apps.microsoft.com/detail/9ntarnwick0pr";
+  static constexpr std::string_view CONST_DefaultWindowsURL =
+      "https://apps.microsoft.com/detail/9ntarnwick0pr";
   static constexpr std::string_view CONST_DefaultWebGLURL = "https://play.tarnwick.example/";
 
   void OpenPlayMarket() { Open(m_PlayMarketURL); }

@@ -3,7 +3,6 @@
 #include "crosspromo/TugOfWar.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
-#include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
@@ -38,8 +37,10 @@ void TarnwickCrossAdvertisementManager::FindPlayObjects() {
   m_CurrentSample.Reset(SceneFind::ComponentFind<platform::Sprite>(root, CONST_CurrentSamplePath));
   m_MovingSampleBackground.Reset(SceneFind::ObjectFind(root, CONST_MovingSampleBackgroundPath));
   m_MovingSample.Reset(SceneFind::ComponentFind<platform::Sprite>(root, CONST_MovingSamplePath));
-  m_MovingSampleTweenPos.Reset(SceneFind::ComponentFind<platform::TweenPosition>(root, CONST_MovingSamplePath));
-  m_GiveShockElephantButton.Reset(SceneFind::ComponentFind<platform::Button>(root, CONST_GiveShockElephantButtonPath));
+  m_MovingSampleTweenPos.Reset(
+      SceneFind::ComponentFind<platform::TweenPosition>(root, CONST_MovingSamplePath));
+  m_GiveShockElephantButton.Reset(
+      SceneFind::ComponentFind<platform::Button>(root, CONST_GiveShockElephantButtonPath));
   m_GiveBardButton.Reset(SceneFind::ComponentFind<platform::Button>(root, CONST_GiveBardButtonPath));
   m_UpAudio.Reset(SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_UpAudioPath));
 }
@@ -47,7 +48,8 @@ void TarnwickCrossAdvertisementManager::FindPlayObjects() {
 void TarnwickCrossAdvertisementManager::InitializeScene() {
   CrossAdvertisementManagerBase::InitializeScene();
   FindPlayObjects();
-  if (platform::GameObject* centre = m_UnitsCenter.Get()) centre->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+  if (platform::GameObject* centre = m_UnitsCenter.Get())
+    centre->GetTransform().SetLocalPosition(glm::vec3(0.0f));
   for (platform::Sprite* unit : {m_ShockElephant.Get(), m_Bard.Get()}) {
     if (unit != nullptr) unit->SetDimensions(CONST_UnitStartScale, CONST_UnitStartScale);
   }

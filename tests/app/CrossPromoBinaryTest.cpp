@@ -58,7 +58,8 @@ TEST_F(CrossPromoBinaryTest, TheCountDownTheBannerAndTheEndButtonComeAtTheirTime
   EXPECT_NE(out.find("text=\"Like it? Try the full game!\"", banner), std::string::npos) << out;
   const std::size_t stores = out.find("button UIRoot/AdvertisementPanel/IosStoreButton\n", banner);
   EXPECT_NE(stores, std::string::npos) << out;
-  EXPECT_NE(out.find("button UIRoot/AdvertisementPanel/AndroidStoreButton\n", banner), std::string::npos) << out;
+  EXPECT_NE(out.find("button UIRoot/AdvertisementPanel/AndroidStoreButton\n", banner), std::string::npos)
+      << out;
   const std::size_t back = out.find(Shown("EndButton", true), banner);
   ASSERT_NE(back, std::string::npos) << out;
   EXPECT_NE(out.find(Shown("CountDownLabel", false), banner), std::string::npos) << out;

@@ -20,7 +20,8 @@ using State = CrossAdvertisementState;
 
 TEST_F(CrossPromoFixture, TheBannerTheEndButtonAndTheWinComeAtTheirTimes) {
   OpenScene();
-  EXPECT_EQ(LabelText(CONST_DescriptionPath), "Feed the elephant buns and the bard emeralds. Who will grow bigger?");
+  EXPECT_EQ(LabelText(CONST_DescriptionPath),
+            "Feed the elephant buns and the bard emeralds. Who will grow bigger?");
   EXPECT_FLOAT_EQ(PanelAlpha("UIRoot/GamePanel"), 0.0f) << "the play area fades in";
   struct Case {
     float atSec;  // since the scene started
@@ -157,10 +158,10 @@ TEST_F(CrossPromoFixture, EachUnitEatsOnlyItsOwnItemAndStopsGrowingAt120) {
     const char* other;
     const char* wrongButton;
   };
-  for (const Case& c : {Case{TarnwickCrossAdvertisementManager::CONST_Bun, CONST_GiveElephantPath, CONST_ElephantPath,
-                             CONST_BardPath, CONST_GiveBardPath},
-                        Case{TarnwickCrossAdvertisementManager::CONST_Emerald, CONST_GiveBardPath, CONST_BardPath,
-                             CONST_ElephantPath, CONST_GiveElephantPath}}) {
+  for (const Case& c : {Case{TarnwickCrossAdvertisementManager::CONST_Bun, CONST_GiveElephantPath,
+                             CONST_ElephantPath, CONST_BardPath, CONST_GiveBardPath},
+                        Case{TarnwickCrossAdvertisementManager::CONST_Emerald, CONST_GiveBardPath,
+                             CONST_BardPath, CONST_ElephantPath, CONST_GiveElephantPath}}) {
     SCOPED_TRACE(std::string(c.item));
     ResetProcessState();
     OpenScene();
@@ -178,7 +179,8 @@ TEST_F(CrossPromoFixture, EachUnitEatsOnlyItsOwnItemAndStopsGrowingAt120) {
     EXPECT_EQ(flying->SpriteName(), c.item);
     const auto* flight = m_Harness->Get<platform::TweenPosition>(CONST_MovingSamplePath);
     const platform::GameObject* unit = m_Harness->Find(c.fed);
-    const glm::vec3 unitInField = unit->Parent()->GetTransform().LocalPosition() + unit->GetTransform().LocalPosition();
+    const glm::vec3 unitInField =
+        unit->Parent()->GetTransform().LocalPosition() + unit->GetTransform().LocalPosition();
     EXPECT_NEAR(flight->To().x, unitInField.x, 1.0f);
     m_Harness->StepSeconds(0.5f);
     EXPECT_FALSE(ActiveAt(CONST_MovingSamplePath));

@@ -42,7 +42,8 @@ class SessionsToCrossPromoTest : public CrossPromoFixture {
     platform::GameObject::Destroy(player.GetGameObject());
   }
   void RunUntil(const std::string& scene, float limitSec) {
-    for (float waited = 0.0f; platform::SceneManager::ActiveSceneName() != scene && waited < limitSec; waited += 0.5f)
+    for (float waited = 0.0f; platform::SceneManager::ActiveSceneName() != scene && waited < limitSec;
+         waited += 0.5f)
       m_Harness->StepSeconds(0.5f);
     ASSERT_EQ(platform::SceneManager::ActiveSceneName(), scene);
   }

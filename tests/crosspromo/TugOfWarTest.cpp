@@ -14,13 +14,14 @@ TEST(TugOfWar, TheLargerUnitPullsHarderAsThePlayGoesOn) {
     float jitter;
     float target;
   };
-  for (const Case& c : std::initializer_list<Case>{{81, 80, 0.0f, 0.05f, 0.0f},
-                                                   {81, 80, 15.0f, 0.05f, 0.5f},
-                                                   {120, 80, 30.0f, 0.05f, 1.0f},
-                                                   {120, 80, 45.0f, 0.05f, 1.0f},  // no further than a full pull
-                                                   {80, 95, 6.0f, 0.05f, -0.2f},
-                                                   {90, 90, 20.0f, -0.07f, -0.07f},  // a tie only shakes
-                                                   {81, 80, -3.0f, 0.05f, 0.0f}}) {
+  for (const Case& c :
+       std::initializer_list<Case>{{81, 80, 0.0f, 0.05f, 0.0f},
+                                   {81, 80, 15.0f, 0.05f, 0.5f},
+                                   {120, 80, 30.0f, 0.05f, 1.0f},
+                                   {120, 80, 45.0f, 0.05f, 1.0f},  // no further than a full pull
+                                   {80, 95, 6.0f, 0.05f, -0.2f},
+                                   {90, 90, 20.0f, -0.07f, -0.07f},  // a tie only shakes
+                                   {81, 80, -3.0f, 0.05f, 0.0f}}) {
     EXPECT_FLOAT_EQ(TugOfWar::TargetRatio(c.elephant, c.bard, c.elapsedSec, c.jitter), c.target)
         << c.elephant << " against " << c.bard << " at " << c.elapsedSec << " s";
   }
