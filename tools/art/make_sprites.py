@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crosspromo  # noqa: E402
 import icons  # noqa: E402
 import logo  # noqa: E402
 import people  # noqa: E402
@@ -190,6 +191,7 @@ def catalogue():
     sprites["Bard"] = icons.bard()
     sprites["Bun"] = icons.bun()
     sprites["Emerald"] = icons.emerald()
+    sprites["CrossPromo/Rope"] = crosspromo.rope()
 
     # Whole-screen pictures.
     sprites["Backgrounds/Street"] = room.street_background()
@@ -198,6 +200,7 @@ def catalogue():
     sprites["Backgrounds/Hotel"] = room.hotel_background()
     sprites["Backgrounds/Title"] = room.title_background()
     sprites["Backgrounds/Closed"] = room.closed_background()
+    sprites["Backgrounds/TugOfWar"] = crosspromo.tug_of_war_background()
     sprites["UI/TitleBackgroundStreet"] = room.dusk_street_background()
     sprites["UI/TitlePreacherOnSoapbox"] = people.preacher_on_soapbox(room.soapbox_crate_shapes())
     sprites["UI/DownloadBackground"] = room.download_background()
