@@ -9,7 +9,8 @@ namespace zantho {
 void EventMessagePanel::ShowMessage(std::string_view title, std::string_view item) {
   UIs().SetLabel(CONST_TitleLabel, title);
   if (!item.empty()) {
-    if (platform::GameObject* picture = GetGameObject().Find(std::string(CONST_ItemParentPath) + "/" + std::string(item)))
+    if (platform::GameObject* picture =
+            GetGameObject().Find(std::string(CONST_ItemParentPath) + "/" + std::string(item)))
       picture->SetActive(true);
   }
   m_IsShowing = true;

@@ -7,7 +7,8 @@ namespace zantho {
 
 void RoomConfirmPanel::SetupStructure() {
   PanelHelper::SetupStructure();
-  m_ConfirmButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
+  m_ConfirmButton.Reset(
+      SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
 }
 
 }  // namespace zantho

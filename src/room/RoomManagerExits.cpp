@@ -39,11 +39,17 @@ void RoomManager::TryGoToConsult() {
   platform::SceneManager::LoadScene(LoadingSetting::OpenableScene(CONST_SceneConsult));
 }
 
-void RoomManager::ApplicationQuit() { platform::SceneManager::LoadScene(LoadingSetting::OpenableScene(CONST_SceneTitle)); }
+void RoomManager::ApplicationQuit() {
+  platform::SceneManager::LoadScene(LoadingSetting::OpenableScene(CONST_SceneTitle));
+}
 
-void RoomManager::TryShowInstructionPanel() { ShowPushed(m_IntroductionPanel.Get(), m_IntroductionBlock.Get()); }
+void RoomManager::TryShowInstructionPanel() {
+  ShowPushed(m_IntroductionPanel.Get(), m_IntroductionBlock.Get());
+}
 
-void RoomManager::TryHideInstructionPanel() { HidePopped(m_IntroductionPanel.Get(), m_IntroductionBlock.Get()); }
+void RoomManager::TryHideInstructionPanel() {
+  HidePopped(m_IntroductionPanel.Get(), m_IntroductionBlock.Get());
+}
 
 void RoomManager::TryShowLeaveGameConfirm() {
   RoomConfirmPanel* panel = m_LeaveGameConfirmPanel.Get();

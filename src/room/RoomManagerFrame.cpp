@@ -51,7 +51,8 @@ void RoomManager::FrameMethods(platform::MethodList& m) {
 }
 
 void RoomManager::FindFrameObjects(platform::GameObject& root) {
-  IntroductionPanel* introduction = FindLogged<IntroductionPanel>(root, "IntroductionPanel", "introductionPanelTrans");
+  IntroductionPanel* introduction =
+      FindLogged<IntroductionPanel>(root, "IntroductionPanel", "introductionPanelTrans");
   m_IntroductionPanel.Reset(introduction);
   AddClearRoomPanel(introduction);
   if (introduction != nullptr) {
@@ -63,7 +64,8 @@ void RoomManager::FindFrameObjects(platform::GameObject& root) {
   m_GuidePanel.Reset(platform::ComponentOn<GuidePanel>(root.Find("GuidePanel")));
   AddClearRoomPanel(m_GuidePanel.Get());
 
-  RoomConfirmPanel* leave = FindLogged<RoomConfirmPanel>(root, "LeaveGameConfirmPanel", "m_LeaveGameConfirmPanel");
+  RoomConfirmPanel* leave =
+      FindLogged<RoomConfirmPanel>(root, "LeaveGameConfirmPanel", "m_LeaveGameConfirmPanel");
   m_LeaveGameConfirmPanel.Reset(leave);
   AddClearRoomPanel(leave);
   if (leave != nullptr) {
@@ -81,11 +83,13 @@ void RoomManager::FindFrameObjects(platform::GameObject& root) {
   const platform::GameObject& self = GetGameObject();
   m_OnEscapeInvokeUiButtons.Reset(
       FindLogged<OnEscapeInvokeUiButtons>(self, "OnEscapeInvokeUiButtons", "onEscapeInvokeUiButtons"));
-  m_OnDoubleEscapeLeaveGame.Reset(FindLogged<OnDoubleEscape>(self, "OnDoubleEscapeLeaveGame", "onDoubleEscapeLeaveGame"));
+  m_OnDoubleEscapeLeaveGame.Reset(
+      FindLogged<OnDoubleEscape>(self, "OnDoubleEscapeLeaveGame", "onDoubleEscapeLeaveGame"));
   if (OnDoubleEscape* twice = m_OnDoubleEscapeLeaveGame.Get())
     twice->onDoubleEscape.Add(*this, [this] { Handler_DoubleEscapeLeaveGame(); });
   m_OnEscapeShowToast.Reset(FindLogged<OnEscape>(self, "OnEscapeShowToast", "onEscapeShowToast"));
-  if (OnEscape* once = m_OnEscapeShowToast.Get()) once->onEscape.Add(*this, [this] { Handler_EscapeShowToast(); });
+  if (OnEscape* once = m_OnEscapeShowToast.Get())
+    once->onEscape.Add(*this, [this] { Handler_EscapeShowToast(); });
 
   for (std::string_view path : kRoomSelectPaths) {
     if (platform::TweenAlpha* fade = platform::ComponentOn<platform::TweenAlpha>(root.Find(path)))
@@ -130,13 +134,16 @@ void RoomManager::RouteBackKey() {
   if (OnEscape* once = m_OnEscapeShowToast.Get()) once->SetEnabled(clear);
 }
 
-void RoomManager::Handler_EscapeShowToast() { ShowToast(platform::Localization::Get(CONST_OneEscapeLeaveKey)); }
+void RoomManager::Handler_EscapeShowToast() {
+  ShowToast(platform::Localization::Get(CONST_OneEscapeLeaveKey));
+}
 
 void RoomManager::Handler_DoubleEscapeLeaveGame() { TryShowLeaveGameConfirm(); }
 
 void RoomManager::ShowNextEvent() {
   if (m_EventQueue.empty() || !IsInClearRoom()) return;
-  if (const EventMessagePanel* panel = m_EventMessagePanel.Get(); panel != nullptr && panel->IsShowing()) return;
+  if (const EventMessagePanel* panel = m_EventMessagePanel.Get(); panel != nullptr && panel->IsShowing())
+    return;
   const EventData next = std::move(m_EventQueue.front());
   m_EventQueue.pop_front();
   ShowEventPanel(next.Title, next.Item, next.Positive);
@@ -145,7 +152,8 @@ void RoomManager::ShowNextEvent() {
 EventMessagePanel* RoomManager::EnsureEventPanel() {
   if (EventMessagePanel* panel = m_EventMessagePanel.Get()) return panel;
   platform::GameObject* root = m_UIRoot.Get();
-  platform::GameObject* made = root != nullptr ? platform::GameObject::Instantiate(EventMessagePanel::CONST_Template, root) : nullptr;
+  platform::GameObject* made =
+      root != nullptr ? platform::GameObject::Instantiate(EventMessagePanel::CONST_Template, root) : nullptr;
   EventMessagePanel* panel = platform::ComponentOn<EventMessagePanel>(made);
   if (panel == nullptr) {
     platform::Log::Error("RoomManager::EnsureEventPanel() null == eventMessagePanel");

@@ -31,7 +31,8 @@ constexpr std::string_view LOCALIZEKEY_EquipSkill = "Room.GoToSoapBox.EquipSkill
 constexpr std::string_view LOCALIZEKEY_FollowerNotEnough = "Room.GoToSoapBox.FollowerNotEnough";
 
 std::string FareText(const RoomTravelOption& option) {
-  std::string text = ReplacePlaceholder(platform::Localization::Get(option.LabelKey), "(cost)", std::to_string(option.Cost));
+  std::string text =
+      ReplacePlaceholder(platform::Localization::Get(option.LabelKey), "(cost)", std::to_string(option.Cost));
   return ReplacePlaceholder(std::move(text), "(sec)", std::to_string(std::abs(option.ExtraSec)));
 }
 
@@ -45,13 +46,15 @@ void RoomManager::TravelMethods(platform::MethodList& m) {
 }
 
 void RoomManager::FindTravelObjects(platform::GameObject& root) {
-  GoToSoapBoxConfirmPanel* panel = platform::ComponentOn<GoToSoapBoxConfirmPanel>(root.Find("GoToSoapBoxConfirmPanel"));
+  GoToSoapBoxConfirmPanel* panel =
+      platform::ComponentOn<GoToSoapBoxConfirmPanel>(root.Find("GoToSoapBoxConfirmPanel"));
   m_GoToSoapBoxConfirmPanel.Reset(panel);
   if (panel == nullptr) return;
   AddClearRoomPanel(panel);
   BindClick(panel->ConfirmButton(), &RoomManager::TrySpendFreeToSoapBox);
   BindClick(panel->CloseButton(), &RoomManager::TryHideGoToSoapBoxConfirm);
-  if (platform::Slider* slider = panel->Slider()) slider->Changed().Add(*this, [this] { OnChangeGoToSoapBoxScrollBar(); });
+  if (platform::Slider* slider = panel->Slider())
+    slider->Changed().Add(*this, [this] { OnChangeGoToSoapBoxScrollBar(); });
 }
 
 RoomTravelOption RoomManager::ChosenTravelOption() const {
@@ -59,7 +62,8 @@ RoomTravelOption RoomManager::ChosenTravelOption() const {
   const platform::Slider* slider = panel != nullptr ? panel->Slider() : nullptr;
   const float value = slider != nullptr ? slider->Value() : GoToSoapBoxConfirmPanel::CONST_WalkValue;
   if (value == GoToSoapBoxConfirmPanel::CONST_BusValue)
-    return {value, m_GoToSoapBoxNormalCost, 0, LOCALIZEKEY_CostDefault, GoToSoapBoxConfirmPanel::CONST_BusIconPath};
+    return {value, m_GoToSoapBoxNormalCost, 0, LOCALIZEKEY_CostDefault,
+            GoToSoapBoxConfirmPanel::CONST_BusIconPath};
   if (value == GoToSoapBoxConfirmPanel::CONST_TrainValue)
     return {value, m_GoToSoapBoxHighCost, m_GoToSoapBoxHighExtraSec, LOCALIZEKEY_Cost,
             GoToSoapBoxConfirmPanel::CONST_TrainIconPath};
@@ -92,11 +96,13 @@ void RoomManager::BuildEquippedSkillLine() {
     const ZanthoSkillTable& skills = ZanthoStaticData::m_SkillSetting;
     if (const auto row = skills.find(player.EquippedSkillKey); row != skills.end()) {
       text += platform::Localization::Get(row->second.DisplayName);
-      if (!ZanthoStaticData::CheckIsAbleToUseSkill(player.EquippedSkillKey, skills, player, CustomerNameList()))
+      if (!ZanthoStaticData::CheckIsAbleToUseSkill(player.EquippedSkillKey, skills, player,
+                                                   CustomerNameList()))
         text += "\n" + platform::Localization::Get(LOCALIZEKEY_FollowerNotEnough);
     }
   }
-  if (GoToSoapBoxConfirmPanel* panel = m_GoToSoapBoxConfirmPanel.Get()) panel->SetEquipmentText(!text.empty(), text);
+  if (GoToSoapBoxConfirmPanel* panel = m_GoToSoapBoxConfirmPanel.Get())
+    panel->SetEquipmentText(!text.empty(), text);
 }
 
 void RoomManager::OnChangeGoToSoapBoxScrollBar() {
@@ -116,8 +122,9 @@ void RoomManager::TrySpendFreeToSoapBox() {
   const int32_t money = ZanthoStaticData::PlayerData().Money;
   // The button follows the slider's changes only, so the fare is checked here as well.
   if (money < option.Cost) {
-    platform::Log::Warning("TrySpendFreeToSoapBox() the fare " + std::to_string(option.Cost) + " is more than the money " +
-                           std::to_string(money) + "; the player stays in the room");
+    platform::Log::Warning("TrySpendFreeToSoapBox() the fare " + std::to_string(option.Cost) +
+                           " is more than the money " + std::to_string(money) +
+                           "; the player stays in the room");
     OnChangeGoToSoapBoxScrollBar();
     return;
   }

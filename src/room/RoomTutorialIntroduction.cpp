@@ -12,16 +12,20 @@ using enum RoomRegionShown;
 constexpr std::array<RoomTutorialIntroduction, 6> kSteps{{
     {Hidden, Hidden, Hidden, Hidden, Hidden, "Money", "Room.Introduction.GoToSoapBox", 1, false, false},
     {Hidden, Hidden, Shown, Hidden, Shown, "Desk", "Room.Introduction.RaiseAttribute", 2, false, false},
-    {Hidden, Hidden, Shown, Hidden, Shown, "", "Room.Introduction.WaitCollectFollower", std::nullopt, false, false},
+    {Hidden, Hidden, Shown, Hidden, Shown, "", "Room.Introduction.WaitCollectFollower", std::nullopt, false,
+     false},
     {Hidden, Hidden, Shown, Shown, Shown, "Bookshelf", "Room.Introduction.CollectFollower", 4, false, false},
-    {AsInScene, AsInScene, AsInScene, AsInScene, AsInScene, "Bed", "Room.Introduction.GoConsult", -1, true, false},
-    {AsInScene, AsInScene, AsInScene, AsInScene, AsInScene, "", "Room.Introduction", std::nullopt, true, true},
+    {AsInScene, AsInScene, AsInScene, AsInScene, AsInScene, "Bed", "Room.Introduction.GoConsult", -1, true,
+     false},
+    {AsInScene, AsInScene, AsInScene, AsInScene, AsInScene, "", "Room.Introduction", std::nullopt, true,
+     true},
 }};
 
 }  // namespace
 
 const RoomTutorialIntroduction& TutorialIntroductionFor(int32_t status) {
-  if (status >= 0 && status < static_cast<int32_t>(kSteps.size()) - 1) return kSteps[static_cast<size_t>(status)];
+  if (status >= 0 && status < static_cast<int32_t>(kSteps.size()) - 1)
+    return kSteps[static_cast<size_t>(status)];
   return kSteps.back();
 }
 

@@ -19,7 +19,8 @@
 namespace zantho::test {
 
 inline constexpr const char* CONST_TravelPanelPath = "UIRoot/GoToSoapBoxConfirmPanel";
-inline constexpr const char* CONST_TravelConfirmPath = "UIRoot/GoToSoapBoxConfirmPanel/Background/ConfirmButton";
+inline constexpr const char* CONST_TravelConfirmPath =
+    "UIRoot/GoToSoapBoxConfirmPanel/Background/ConfirmButton";
 inline constexpr const char* CONST_TravelClosePath = "UIRoot/GoToSoapBoxConfirmPanel/Background/CloseButton";
 inline constexpr const char* CONST_TravelSliderPath = "UIRoot/GoToSoapBoxConfirmPanel/Background/SpendBar";
 inline constexpr const char* CONST_DoorPath = "UIRoot/Room/RoomRegion/Background/DoorDummy";
@@ -46,7 +47,8 @@ class RoomFrameFixture : public RoomFixture {
     return object != nullptr && object->ActiveInHierarchy();
   }
   std::vector<std::string> PlayedClips() const {
-    const platform::AudioSource* audio = m_Harness.Get<platform::AudioSource>("UIRoot/RoomManager/AudioPlayer");
+    const platform::AudioSource* audio =
+        m_Harness.Get<platform::AudioSource>("UIRoot/RoomManager/AudioPlayer");
     return audio != nullptr ? audio->PlayedClips() : std::vector<std::string>{};
   }
   // The record as the last save stored it; nothing when none was stored.

@@ -1,12 +1,11 @@
 // The travel panel: where the slider starts, which fares the money allows, what the
 // confirm button says, what leaving costs and what is saved before the session starts.
 
-#include "tests/room/RoomFrameFixture.h"
-
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Slider.h"
 #include "room/GoToSoapBoxConfirmPanel.h"
 #include "startup/LoadingSetting.h"
+#include "tests/room/RoomFrameFixture.h"
 #include "ui/ReplacePlaceholder.h"
 #include "ui/UiButtonInvokeChain.h"
 
@@ -35,7 +34,8 @@ class TravelPanelTest : public RoomFrameFixture {
   std::string ConfirmText() const { return LabelText(std::string(CONST_TravelConfirmPath) + "/Text"); }
   float MarkerDistanceTo(std::string_view icon) const {
     const std::string panel = CONST_TravelPanelPath;
-    const platform::GameObject* marker = m_Harness.Find(panel + "/" + std::string(GoToSoapBoxConfirmPanel::CONST_MarkerPath));
+    const platform::GameObject* marker =
+        m_Harness.Find(panel + "/" + std::string(GoToSoapBoxConfirmPanel::CONST_MarkerPath));
     const platform::GameObject* target = m_Harness.Find(panel + "/" + std::string(icon));
     if (marker == nullptr || target == nullptr) return -1.0f;
     return glm::distance(marker->GetTransform().Position(), target->GetTransform().Position());
@@ -67,8 +67,10 @@ TEST_P(TravelFareTest, TheSliderStartsOnTheBestAffordableFareAndTheButtonFollows
 }
 
 INSTANTIATE_TEST_SUITE_P(Fares, TravelFareTest,
-                         ::testing::Values(FareCase{0, kWalk, true, false, false}, FareCase{39, kWalk, true, false, false},
-                                           FareCase{40, kBus, true, true, false}, FareCase{99, kBus, true, true, false},
+                         ::testing::Values(FareCase{0, kWalk, true, false, false},
+                                           FareCase{39, kWalk, true, false, false},
+                                           FareCase{40, kBus, true, true, false},
+                                           FareCase{99, kBus, true, true, false},
                                            FareCase{100, kBus, true, true, true}));
 
 TEST_F(TravelPanelTest, TheLabelAndTheMarkerNameTheChosenWay) {
@@ -137,7 +139,8 @@ TEST_F(TravelPanelTest, AFareTheMoneyNoLongerCoversIsRefusedAtThePress) {
   EXPECT_FALSE(StoredRecord().has_value());
   EXPECT_EQ(ZanthoStaticData::s_SoapBoxSceneExtraSec, 0);
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Room");
-  EXPECT_TRUE(m_Harness.Log().ContainsPrefix("TrySpendFreeToSoapBox() the fare 100 is more than the money 60"));
+  EXPECT_TRUE(
+      m_Harness.Log().ContainsPrefix("TrySpendFreeToSoapBox() the fare 100 is more than the money 60"));
   EXPECT_FALSE(IsInteractive(CONST_TravelConfirmPath)) << "the button is brought up to date";
 }
 
@@ -174,7 +177,8 @@ TEST_F(TravelPanelTest, FollowersAtTheTopLevelAreCountedThenLeaveAndThatIsSavedE
   ASSERT_TRUE(stored.has_value());
   const platform::Json& followers = (*stored)["m_FollowerArray"];
   ASSERT_EQ(followers.size(), 2u);
-  for (const platform::Json& follower : followers) EXPECT_LT(follower["ReligionLevel"].get<int>(), 7) << follower.dump();
+  for (const platform::Json& follower : followers)
+    EXPECT_LT(follower["ReligionLevel"].get<int>(), 7) << follower.dump();
 }
 
 struct SkillLineCase {
@@ -208,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Skills, TravelSkillLineTest,
                          ::testing::Values(SkillLineCase{"NothingEquipped", "", 0, false, false, false},
                                            SkillLineCase{"TooFewFollowers", "RapKing", 1, true, true, true},
                                            SkillLineCase{"EnoughFollowers", "RapKing", 2, true, true, false},
-                                           SkillLineCase{"NoRowForTheSkill", "NoSuchSkill", 0, true, false, false}),
+                                           SkillLineCase{"NoRowForTheSkill", "NoSuchSkill", 0, true, false,
+                                                         false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TravelPanelTest, TheCloseButtonIsOnTheStackOnceWhileOpenAndTheBackKeyClosesIt) {
