@@ -2,7 +2,6 @@
 // the clear room a toast on one press and the leave-game panel on two quick presses.
 
 #include "tests/room/RoomFrameFixture.h"
-
 #include "ui/UiButtonInvokeChain.h"
 
 namespace zantho::test {

@@ -41,7 +41,8 @@ TEST_P(DeleteAllDataTest, ANewGameBeginsWithNothingOfTheOldOneLeft) {
   m_Harness.Step();
 
   EXPECT_FALSE(Store().HasKey(ZanthoConstant::PrefsKey_PlayerData));
-  EXPECT_EQ(Store().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0), 0) << "the title leads to the questionnaire";
+  EXPECT_EQ(Store().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0), 0)
+      << "the title leads to the questionnaire";
   EXPECT_FALSE(Store().HasKey(ZanthoConstant::PrefsKey_IsShowSoapBoxIntroduction));
   EXPECT_EQ(Player().Money, 0);
   EXPECT_EQ(Player().CalculateTotalFollowerNumber(), 0);
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, DeleteAllDataTest,
     ::testing::Values(DeletePath{"Room", "UIRoot/Room/RoomRegion/TopZone/ResetDataButton",
                                  "UIRoot/ResetDataConfirmMenu/Background/ConfirmButton", "Title"},
-                      DeletePath{"Title", "UIRoot/DeleteDataButton", "UIRoot/ConfirmPanel/Dialog/ConfirmButton", "Title"}),
+                      DeletePath{"Title", "UIRoot/DeleteDataButton",
+                                 "UIRoot/ConfirmPanel/Dialog/ConfirmButton", "Title"}),
     [](const auto& info) { return std::string(info.param.scene); });
 
 using DeleteCancelTest = RoomFrameFixture;

@@ -1,9 +1,8 @@
 // Room messages: queued while a panel is open, shown one at a time once the room is
 // clear, each with its picture and its sound, on a panel made from its template on first use.
 
-#include "tests/room/RoomFrameFixture.h"
-
 #include "room/EventMessagePanel.h"
+#include "tests/room/RoomFrameFixture.h"
 
 #include <algorithm>
 

@@ -1,9 +1,8 @@
 // The room's start and its idle frame: what the start finds and loads, and the highlight
 // that fades one piece of furniture in about every 11 s while no panel is open.
 
-#include "tests/room/RoomFrameFixture.h"
-
 #include "platform/widgets/Widget.h"
+#include "tests/room/RoomFrameFixture.h"
 
 #include <array>
 
@@ -38,8 +37,9 @@ TEST_F(RoomStartTest, StartFindsEveryObjectLoadsTheSkillsAndTakesPartInTheClearR
   EXPECT_FALSE(m_Harness.Log().ContainsPrefix("ComponentFind()"));
   EXPECT_TRUE(ZanthoStaticData::m_SkillSetting.contains("RapKing"));
   EXPECT_TRUE(Room()->IsInClearRoom());
-  for (void (RoomManager::*open)() : {&RoomManager::TryShowGoToSoapBoxConfirm, &RoomManager::TryShowInstructionPanel,
-                                      &RoomManager::TryShowLeaveGameConfirm, &RoomManager::TryShowResetDataConfirmMenu}) {
+  for (void (RoomManager::*open)() :
+       {&RoomManager::TryShowGoToSoapBoxConfirm, &RoomManager::TryShowInstructionPanel,
+        &RoomManager::TryShowLeaveGameConfirm, &RoomManager::TryShowResetDataConfirmMenu}) {
     (Room()->*open)();
     m_Harness.StepSeconds(CONST_FadeSec);
     EXPECT_FALSE(Room()->IsInClearRoom());

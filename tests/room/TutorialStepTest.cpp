@@ -1,9 +1,8 @@
 // The tutorial's steps in the room, as a table: what each stored step shows and hides,
 // where the guide points, which hint the introduction carries and what is stored next.
 
-#include "tests/room/RoomFrameFixture.h"
-
 #include "room/GuidePanel.h"
+#include "tests/room/RoomFrameFixture.h"
 
 #include <array>
 
@@ -28,7 +27,8 @@ void PrintTo(const StepCase& c, std::ostream* out) { *out << "step " << c.status
 class TutorialStepTest : public RoomFrameFixture, public ::testing::WithParamInterface<StepCase> {
  protected:
   float MarkAlpha(const char* mark) const {
-    const platform::Widget* widget = m_Harness.Get<platform::Widget>(std::string(CONST_GuidePanelPath) + "/" + mark);
+    const platform::Widget* widget =
+        m_Harness.Get<platform::Widget>(std::string(CONST_GuidePanelPath) + "/" + mark);
     return widget != nullptr ? widget->Alpha() : -1.0f;
   }
 };
@@ -44,7 +44,8 @@ TEST_P(TutorialStepTest, TheStepShowsItsRegionsPointsItsMarkAndStoresTheNextStep
   EXPECT_EQ(IsActive(background + "BookShelf"), c.bookshelf == S);
   EXPECT_EQ(IsActive(background + "Wardrobe"), c.wardrobe == S);
   EXPECT_TRUE(IsActive(background + "DoorDummy")) << "the way out is always there";
-  for (const char* mark : kMarks) EXPECT_FLOAT_EQ(MarkAlpha(mark), std::string(mark) == c.mark ? 1.0f : 0.0f) << mark;
+  for (const char* mark : kMarks)
+    EXPECT_FLOAT_EQ(MarkAlpha(mark), std::string(mark) == c.mark ? 1.0f : 0.0f) << mark;
   m_Harness.StepSeconds(CONST_FadeSec);
   EXPECT_EQ(PanelAlpha(CONST_GuidePanelPath) > 0.0f, *c.mark != '\0');
   EXPECT_EQ(LabelText(std::string(CONST_IntroductionPanelPath) + "/Background/Description"), Text(c.text));
@@ -55,14 +56,15 @@ TEST_P(TutorialStepTest, TheStepShowsItsRegionsPointsItsMarkAndStoresTheNextStep
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TutorialStepTest,
-    ::testing::Values(StepCase{0, H, H, H, H, H, "Money", "Room.Introduction.GoToSoapBox", 1, false, false},
-                      StepCase{1, H, H, S, H, S, "Desk", "Room.Introduction.RaiseAttribute", 2, false, false},
-                      StepCase{2, H, H, S, H, S, "", "Room.Introduction.WaitCollectFollower", 2, false, false},
-                      StepCase{3, H, H, S, S, S, "Bookshelf", "Room.Introduction.CollectFollower", 4, false, false},
-                      // -1 is stored, but this visit still runs as a tutorial one.
-                      StepCase{4, S, S, S, S, S, "Bed", "Room.Introduction.GoConsult", -1, false, true},
-                      StepCase{-1, S, S, S, S, S, "", "Room.Introduction", -1, true, true},
-                      StepCase{9, S, S, S, S, S, "", "Room.Introduction", 9, true, true}));
+    ::testing::Values(
+        StepCase{0, H, H, H, H, H, "Money", "Room.Introduction.GoToSoapBox", 1, false, false},
+        StepCase{1, H, H, S, H, S, "Desk", "Room.Introduction.RaiseAttribute", 2, false, false},
+        StepCase{2, H, H, S, H, S, "", "Room.Introduction.WaitCollectFollower", 2, false, false},
+        StepCase{3, H, H, S, S, S, "Bookshelf", "Room.Introduction.CollectFollower", 4, false, false},
+        // -1 is stored, but this visit still runs as a tutorial one.
+        StepCase{4, S, S, S, S, S, "Bed", "Room.Introduction.GoConsult", -1, false, true},
+        StepCase{-1, S, S, S, S, S, "", "Room.Introduction", -1, true, true},
+        StepCase{9, S, S, S, S, S, "", "Room.Introduction", 9, true, true}));
 
 // The guide fades out once its mark has been shown long enough to read, so a tutorial
 // visit is a clear room again: messages come and the double back key asks to leave.
