@@ -11,7 +11,7 @@ namespace zantho {
 class IntroductionPanel : public PanelHelper {
  public:
   static constexpr std::string_view CONST_DescriptionLabel = "Description";
-  static constexpr std::string_view CONST_BlockSpritePath = "BlockSprite";
+  static constexpr std::string_view CONST_BlockPath = "BlockSprite";
 
   void SetDescription(std::string_view text) { UIs().SetLabel(CONST_DescriptionLabel, text); }
 };

@@ -56,9 +56,8 @@ void RoomManager::FindFrameObjects(platform::GameObject& root) {
   m_IntroductionPanel.Reset(introduction);
   AddClearRoomPanel(introduction);
   if (introduction != nullptr) {
-    m_IntroductionBlock.Reset(FindLogged<platform::Button>(introduction->GetGameObject(),
-                                                           IntroductionPanel::CONST_BlockSpritePath,
-                                                           "IntroductionPanel/BlockSprite"));
+    m_IntroductionBlock.Reset(FindLogged<platform::Button>(
+        introduction->GetGameObject(), IntroductionPanel::CONST_BlockPath, "IntroductionPanel/BlockSprite"));
     BindClick(m_IntroductionBlock.Get(), &RoomManager::TryHideInstructionPanel);
   }
   m_GuidePanel.Reset(platform::ComponentOn<GuidePanel>(root.Find("GuidePanel")));

@@ -30,7 +30,8 @@ class RoomTravelBinaryTest : public ScriptFixture {
   GameRun PlayInRoom(const std::string& script) { return Play("wait-scene Room\n" + script, "--scene Room"); }
   static std::optional<int> ShownSessionSeconds(const std::string& output) {
     std::smatch match;
-    if (!std::regex_search(output, match, std::regex(R"re(ui UIRoot/Header/TimeLabel active=1 alpha=\S+ text="(\d+)")re")))
+    if (!std::regex_search(output, match,
+                           std::regex(R"re(ui UIRoot/Header/TimeLabel active=1 alpha=\S+ text="(\d+)")re")))
       return std::nullopt;
     return std::stoi(match[1].str());
   }
@@ -41,8 +42,8 @@ class RoomTravelBinaryTest : public ScriptFixture {
   }
   // Leaves by the way the slider value names, then looks at the session's clock and the store.
   GameRun Leave(const char* sliderValue) {
-    return PlayInRoom(std::string("press DoorDummy\nwait 0.5\nslider SpendBar ") + sliderValue + "\npress " + kConfirm +
-                      "\nwait-scene Soapbox 20\nstore PlayerData\nwait 1\nprint TimeLabel\n");
+    return PlayInRoom(std::string("press DoorDummy\nwait 0.5\nslider SpendBar ") + sliderValue + "\npress " +
+                      kConfirm + "\nwait-scene Soapbox 20\nstore PlayerData\nwait 1\nprint TimeLabel\n");
   }
 };
 
@@ -62,16 +63,19 @@ TEST_F(RoomTravelBinaryTest, TheBusFareIsPaidFromExactly40AndSavedBeforeTheSessi
 TEST_F(RoomTravelBinaryTest, With39OnlyTheWalkCanBeConfirmedAndItTakesTenSecondsOff) {
   SeedPlayer(R"({"Money":39})");
   const std::string press = std::string("press ") + kConfirm + "\nwait 1\n";
-  const GameRun run = PlayInRoom("press DoorDummy\nwait 0.5\nslider SpendBar 0.5\n" + press + "slider SpendBar 1\n" +
-                                 press + "print SpendBar\nslider SpendBar 0\n" + press +
-                                 "wait-scene Soapbox 20\nstore PlayerData\nwait 1\nprint TimeLabel\n");
+  const GameRun run =
+      PlayInRoom("press DoorDummy\nwait 0.5\nslider SpendBar 0.5\n" + press + "slider SpendBar 1\n" + press +
+                 "print SpendBar\nslider SpendBar 0\n" + press +
+                 "wait-scene Soapbox 20\nstore PlayerData\nwait 1\nprint TimeLabel\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.output.find("ui UIRoot/GoToSoapBoxConfirmPanel/Background/SpendBar active=1 alpha=1 text=\"\" value=1"),
+  EXPECT_NE(run.output.find(
+                "ui UIRoot/GoToSoapBoxConfirmPanel/Background/SpendBar active=1 alpha=1 text=\"\" value=1"),
             std::string::npos)
       << "still in the room on the train's position: " << run.output;
   const std::size_t loading = run.errors.find("scene: Loading");
   ASSERT_NE(loading, std::string::npos) << run.errors;
-  EXPECT_EQ(run.errors.find("scene: Loading", loading + 1), std::string::npos) << "one way out: " << run.errors;
+  EXPECT_EQ(run.errors.find("scene: Loading", loading + 1), std::string::npos)
+      << "one way out: " << run.errors;
   EXPECT_NE(StoreLine(run.output, "PlayerData").find(R"("Money":39,)"), std::string::npos) << run.output;
   const std::optional<int> seconds = ShownSessionSeconds(run.output);
   ASSERT_TRUE(seconds.has_value()) << run.output;
@@ -80,9 +84,10 @@ TEST_F(RoomTravelBinaryTest, With39OnlyTheWalkCanBeConfirmedAndItTakesTenSeconds
 }
 
 TEST_F(RoomTravelBinaryTest, TheTrainAddsThirtySecondsAndTheTopLevelFollowersLeaveSaved) {
-  SeedPlayer(R"({"Money":130,"m_FollowerArray":[)"
-             R"({"Prefab":"OldMan","ReligionValue":0,"ReligionLevel":7,"ID":1,"FollowerName":"A","Time":1},)"
-             R"({"Prefab":"OldMan","ReligionValue":0,"ReligionLevel":2,"ID":2,"FollowerName":"B","Time":1}]})");
+  SeedPlayer(
+      R"({"Money":130,"m_FollowerArray":[)"
+      R"({"Prefab":"OldMan","ReligionValue":0,"ReligionLevel":7,"ID":1,"FollowerName":"A","Time":1},)"
+      R"({"Prefab":"OldMan","ReligionValue":0,"ReligionLevel":2,"ID":2,"FollowerName":"B","Time":1}]})");
   const GameRun run = Leave("1");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const std::string stored = StoreLine(run.output, "PlayerData");
@@ -101,12 +106,13 @@ struct StepVisit {
 };
 
 TEST_F(RoomTravelBinaryTest, EachTutorialVisitStoresTheNextStep) {
-  for (const StepVisit visit : {StepVisit{0, 1}, StepVisit{1, 2}, StepVisit{2, 2}, StepVisit{3, 4}, StepVisit{4, -1},
-                                StepVisit{-1, -1}}) {
+  for (const StepVisit visit : {StepVisit{0, 1}, StepVisit{1, 2}, StepVisit{2, 2}, StepVisit{3, 4},
+                                StepVisit{4, -1}, StepVisit{-1, -1}}) {
     Seed({{"IsPassedFirstBattle", visit.stored}});
     const GameRun run = PlayInRoom("store IsPassedFirstBattle\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(StoreLine(run.output, "IsPassedFirstBattle"), std::to_string(visit.next)) << "from " << visit.stored;
+    EXPECT_EQ(StoreLine(run.output, "IsPassedFirstBattle"), std::to_string(visit.next))
+        << "from " << visit.stored;
     EXPECT_EQ(StoredInt("IsPassedFirstBattle"), visit.next) << "written out, from " << visit.stored;
   }
 }
@@ -114,11 +120,14 @@ TEST_F(RoomTravelBinaryTest, EachTutorialVisitStoresTheNextStep) {
 TEST_F(RoomTravelBinaryTest, OneBackShowsTheToastAndTwoQuickOnesLeaveForTheTitle) {
   SeedPlayer(R"({"Money":5})");
   const GameRun run = PlayInRoom(
-      "back\nwait 0.1\nprint ToastMessage\nprint LeaveGameConfirmPanel\nwait 2\nback\nwait 0.3\nback\nwait 0.5\n"
-      "print LeaveGameConfirmPanel\nback\nwait 0.5\nprint LeaveGameConfirmPanel\nback\nwait 0.3\nback\nwait 0.5\n"
+      "back\nwait 0.1\nprint ToastMessage\nprint LeaveGameConfirmPanel\nwait 2\nback\nwait 0.3\nback\nwait "
+      "0.5\n"
+      "print LeaveGameConfirmPanel\nback\nwait 0.5\nprint LeaveGameConfirmPanel\nback\nwait 0.3\nback\nwait "
+      "0.5\n"
       "press LeaveGameConfirmPanel/Background/ConfirmButton\nwait-scene Title 5\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"re(ui UIRoot/ToastMessage active=1 .*text="\S+)re"))) << run.output;
+  EXPECT_TRUE(std::regex_search(run.output, std::regex(R"re(ui UIRoot/ToastMessage active=1 .*text="\S+)re")))
+      << run.output;
   const std::regex panel(R"(ui UIRoot/LeaveGameConfirmPanel active=1 alpha=(\S+) )");
   std::vector<std::string> alphas;
   for (std::sregex_iterator it(run.output.begin(), run.output.end(), panel), end; it != end; ++it)
