@@ -4,10 +4,15 @@
 // is its own behaviour (found by path when the scene starts) that the controller calls.
 //
 // The definitions are split by concern:
-//   RoomManager.cpp   scene start, the frame step, the shared operations
+//   RoomManager.cpp        scene start, the tutorial step, the shared operations
+//   RoomManagerFrame.cpp   the frame step: highlight, back key, message queue
+//   RoomManagerExits.cpp   consultation, the title, leaving the game, deleting all data
+//   RoomManagerTravel.cpp  the travel panel and leaving for a session
 
+#include "data/ZanthoConstant.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "ui/CountDownTimer.h"
 
 #include <cstdint>
 #include <deque>
@@ -17,12 +22,23 @@
 
 namespace platform {
 class AudioSource;
+class Button;
 class Label;
+class TweenAlpha;
 }  // namespace platform
 
 namespace zantho {
 
+class EventMessagePanel;
+class GoToSoapBoxConfirmPanel;
+class GuidePanel;
+class IntroductionPanel;
+class OnDoubleEscape;
+class OnEscape;
+class OnEscapeInvokeUiButtons;
+class RoomConfirmPanel;
 class UiPanelHelper;
+struct RoomTravelOption;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
 // picture to show with it (empty for none), and whether it is good news.
@@ -34,15 +50,21 @@ struct EventData {
 
 class RoomManager : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_MoneyValuePath = "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath =
+      "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_AudioPlayerPath = "AudioPlayer";
   static constexpr std::string_view CONST_SuccessClip = "success";
   static constexpr std::string_view CONST_DownClip = "down";
+  static constexpr float CONST_SelectAnimationIntervalSec = 10.0f;
+  static constexpr float CONST_SelectShownSec = 1.0f;
 
   // Shared operations of the panels.
   void UpdateMoney(int32_t value);
   void RefreshUIData();
   void QueueEvent(std::string title, std::string item, bool positive);
+  // Shows a message at once, bypassing the queue.
+  void ShowEventPanel(std::string_view title, std::string_view item, bool positive);
+  void HideEventPanel();
   void ShowToast(std::string_view text);
   void PlaySuccessSound();
   void PlayDownSound();
@@ -58,15 +80,42 @@ class RoomManager : public platform::Behaviour {
   int32_t TutorialStatus() const { return m_TutorialStatus; }
   const std::deque<EventData>& EventQueue() const { return m_EventQueue; }
 
+  // Frame
+  bool IsGoToConsultInSkillPanelOpenedByTutorial() const {
+    return m_IsGoToConsultInSkillPanelOpenedByTutorial;
+  }
+  void TryGoToConsult();
+  void TryShowInstructionPanel();
+  void TryHideInstructionPanel();
+  // Goes back to the title scene (it does not end the application).
+  void ApplicationQuit();
+  void TryShowLeaveGameConfirm();
+  void TryHideLeaveGameConfirm();
+  void TryShowResetDataConfirmMenu();
+  void TryHideResetDataConfirmMenu();
+  void TryConfirmDelete();
+  // The follower kind chosen in the follower panel during this visit; empty when none.
+  std::string SelectedFollowerKind() const;
+
+  // Travel
+  void TryShowGoToSoapBoxConfirm();
+  void OnChangeGoToSoapBoxScrollBar();
+  void TrySpendFreeToSoapBox();
+  void TryHideGoToSoapBoxConfirm();
+  void TryLoadSceneToSoapBox();
+
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void FindSceneObjects();
   void ReadTutorialStatus();
+  // Runs `operation` on this controller whenever the button is clicked (none: nothing).
+  void BindClick(platform::Button* button, void (RoomManager::*operation)());
 
   // Set in the scene file.
   platform::Weak<platform::GameObject> m_UIRoot;
@@ -78,6 +127,43 @@ class RoomManager : public platform::Behaviour {
   int32_t m_TutorialStatus = -1;
   bool m_HasPassedTutoria = false;
   std::deque<EventData> m_EventQueue;
+
+  // Frame
+  void FrameMethods(platform::MethodList& m);
+  void FindFrameObjects(platform::GameObject& root);
+  void RunTutorialIntroductionStep();
+  void CheckSelectAnimation();
+  platform::Routine StartSelectAnimation();
+  void RouteBackKey();
+  // The back key in the clear room: one press shows a toast, a second within 1 s asks
+  // whether to leave the game.
+  void Handler_EscapeShowToast();
+  void Handler_DoubleEscapeLeaveGame();
+  void ShowNextEvent();
+  EventMessagePanel* EnsureEventPanel();
+  platform::Weak<IntroductionPanel> m_IntroductionPanel;
+  platform::Weak<platform::Button> m_IntroductionBlock;
+  platform::Weak<GuidePanel> m_GuidePanel;
+  platform::Weak<RoomConfirmPanel> m_LeaveGameConfirmPanel;
+  platform::Weak<RoomConfirmPanel> m_ResetDataConfirmMenu;
+  platform::Weak<EventMessagePanel> m_EventMessagePanel;
+  platform::Weak<OnEscapeInvokeUiButtons> m_OnEscapeInvokeUiButtons;
+  platform::Weak<OnDoubleEscape> m_OnDoubleEscapeLeaveGame;
+  platform::Weak<OnEscape> m_OnEscapeShowToast;
+  std::vector<platform::Weak<platform::TweenAlpha>> m_RoomSelects;
+  CountDownTimer m_SelectAnimationTimer{CONST_SelectAnimationIntervalSec};
+  bool m_IsGoToConsultInSkillPanelOpenedByTutorial = false;
+
+  // Travel
+  void TravelMethods(platform::MethodList& m);
+  void FindTravelObjects(platform::GameObject& root);
+  RoomTravelOption ChosenTravelOption() const;
+  void BuildEquippedSkillLine();
+  platform::Weak<GoToSoapBoxConfirmPanel> m_GoToSoapBoxConfirmPanel;
+  int32_t m_GoToSoapBoxNormalCost = ZanthoConstant::CONST_GoToSoapBoxNormalCost;
+  int32_t m_GoToSoapBoxHighCost = ZanthoConstant::CONST_GoToSoapBoxHighCost;
+  int32_t m_GoToSoapBoxHighExtraSec = ZanthoConstant::CONST_GoToSoapBoxHighExtraSec;
+  int32_t m_GoToSoapBoxFreeReduceSec = ZanthoConstant::CONST_GoToSoapBoxFreeReduceSec;
 };
 
 }  // namespace zantho

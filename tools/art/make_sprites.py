@@ -33,7 +33,7 @@ SYMBOLS = ("Money", "Follower", "Clock", "Pause", "Play", "Settings", "Calendar"
            "Achievement", "Lock", "Check", "Question", "Sound", "Store", "Share", "Trade", "Heart", "Star", "Religion")
 TRAVEL = ("Walk", "Bus", "Train", "Home", "Cafe", "Hotel")
 STORES = ("GooglePlay", "AppStore", "WindowsStore", "WebGLStore")
-FURNITURE = ("Bed", "BookShelf", "Computer", "Wardrobe", "Niche", "Notebook", "Trader")
+FURNITURE = ("Bed", "BookShelf", "Computer", "Wardrobe", "Niche", "Notebook", "Trader", "Door", "Highlight")
 
 
 def table_keys(name):

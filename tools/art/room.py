@@ -141,6 +141,22 @@ def furniture(name):
         svg.add([path(f"M{10 + 43 * i} 90 Q{31 + 43 * i} 110 {53 + 43 * i} 90", fill=CREAM, stroke=INK, width=3) for i in range(4)])
         svg.add(circle(96, 134, 20, GOLD, stroke=INK, width=4))
         return svg
+    if name == "Door":
+        # The way out to the street: a panelled wooden door in its frame, with a small window.
+        svg = Svg(176, 304)
+        svg.add(rect(4, 4, 168, 296, WOOD_DARK, 8, stroke=INK, width=5),
+                rect(18, 18, 140, 282, "#C98F5E", 6, stroke=INK, width=4),
+                rect(36, 36, 104, 70, SKY, 6, stroke=INK, width=4), line([(88, 36), (88, 106)], INK, 4),
+                rect(36, 126, 104, 64, "#D9A676", 5, stroke=INK, width=3),
+                rect(36, 206, 104, 74, "#D9A676", 5, stroke=INK, width=3),
+                circle(136, 176, 8, GOLD, stroke=INK, width=3), rect(4, 290, 168, 10, WOOD, 3, stroke=INK, width=3))
+        return svg
+    if name == "Highlight":
+        # Laid over a piece of furniture and faded in now and then, to say "tap me".
+        svg = Svg(128, 128)
+        svg.add(rect(6, 6, 116, 116, YELLOW, 24, opacity=0.28), rect(6, 6, 116, 116, "none", 24, stroke=GOLD, width=8),
+                rect(14, 14, 100, 100, "none", 18, stroke=WHITE, width=3, opacity=0.8))
+        return svg
     # ForbiddenMark: a red ring with a bar, laid over things the player may not use yet.
     svg = Svg(128, 128)
     svg.add(circle(64, 64, 50, RED, opacity=0.2), circle(64, 64, 46, "none", stroke=INK, width=18),
