@@ -3,6 +3,7 @@
 // Each library registers its own types and resets through one function; static
 // self-registration would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
+#include "consult/ConsultRegistration.h"
 #include "data/DataRegistration.h"
 #include "network/NetworkRegistration.h"
 #include "onboarding/OnboardingRegistration.h"
@@ -43,6 +44,7 @@ void RegisterComponentTypes() {
   RegisterTitleComponents();
   RegisterLoadingComponents();
   RegisterRoomComponents();
+  RegisterConsultComponents();
 }
 
 void ResetProcessState() {
