@@ -44,13 +44,11 @@ void RoomManager::FindSceneObjects() {
   platform::GameObject* money = root->Find(CONST_MoneyValuePath);
   if (money == nullptr) platform::Log::Error("null == moneyValue");
   m_MoneyValue.Reset(money != nullptr ? money->GetComponent<platform::Label>() : nullptr);
-  m_AudioPlayer.Reset(
-      SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
+  m_AudioPlayer.Reset(SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
 }
 
 void RoomManager::ReadTutorialStatus() {
-  m_TutorialStatus =
-      platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
+  m_TutorialStatus = platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
   if (m_TutorialStatus == -1) m_HasPassedTutoria = true;
 }
 
@@ -60,8 +58,7 @@ void RoomManager::UpdateMoney(int32_t value) {
 }
 
 void RoomManager::RefreshUIData() {
-  if (platform::Label* label = m_MoneyValue.Get())
-    label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
+  if (platform::Label* label = m_MoneyValue.Get()) label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
 }
 
 void RoomManager::QueueEvent(std::string title, std::string item, bool positive) {
@@ -91,11 +88,10 @@ void RoomManager::AddClearRoomPanel(UiPanelHelper* panel) {
 }
 
 bool RoomManager::IsInClearRoom() const {
-  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(),
-                     [](const platform::Weak<UiPanelHelper>& panel) {
-                       const UiPanelHelper* helper = panel.Get();
-                       return helper == nullptr || helper->PanelAlpha() <= 0.0f;
-                     });
+  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(), [](const platform::Weak<UiPanelHelper>& panel) {
+    const UiPanelHelper* helper = panel.Get();
+    return helper == nullptr || helper->PanelAlpha() <= 0.0f;
+  });
 }
 
 }  // namespace zantho

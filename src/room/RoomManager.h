@@ -34,8 +34,7 @@ struct EventData {
 
 class RoomManager : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_MoneyValuePath =
-      "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath = "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_AudioPlayerPath = "AudioPlayer";
   static constexpr std::string_view CONST_SuccessClip = "success";
   static constexpr std::string_view CONST_DownClip = "down";
