@@ -11,8 +11,10 @@ namespace zantho {
 
 void ConsultConfirmPanel::SetupStructure() {
   PanelHelper::SetupStructure();
-  m_ConfirmButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
-  m_ConfirmButtonText.Reset(SceneFind::ComponentFind<platform::Label>(&GetGameObject(), CONST_ConfirmButtonTextPath));
+  m_ConfirmButton.Reset(
+      SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
+  m_ConfirmButtonText.Reset(
+      SceneFind::ComponentFind<platform::Label>(&GetGameObject(), CONST_ConfirmButtonTextPath));
   m_Slider.Reset(SceneFind::ComponentFind<platform::ScrollBar>(&GetGameObject(), CONST_SliderPath));
   m_SpriteBackground.Reset(SceneFind::ObjectFind(&GetGameObject(), CONST_HighlightPath));
 }

@@ -17,7 +17,8 @@ int ConsultFollowerInfoPanel::Refresh(const ZanthoPlayerData& player, const std:
     shown += show ? 1 : 0;
   }
   platform::GameObject* description = GetGameObject().Find(CONST_DescriptionPath);
-  if (platform::Label* label = description != nullptr ? description->GetComponent<platform::Label>() : nullptr) {
+  if (platform::Label* label =
+          description != nullptr ? description->GetComponent<platform::Label>() : nullptr) {
     label->SetText(platform::Localization::Get(shown == 0 ? "Room.FollowerInfoPanel.NoFollower"
                                                           : "Room.FollowerInfoPanel.Description"));
   }

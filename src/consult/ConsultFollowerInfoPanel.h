@@ -13,7 +13,8 @@ class ZanthoPlayerData;
 
 class ConsultFollowerInfoPanel : public PanelHelper {
  public:
-  static constexpr std::string_view CONST_ItemPathPrefix = "FollowerListRegion/FollowerListGrid/FollowerInfoItem";
+  static constexpr std::string_view CONST_ItemPathPrefix =
+      "FollowerListRegion/FollowerListGrid/FollowerInfoItem";
   static constexpr std::string_view CONST_DescriptionPath = "Description";
 
   // Item i is shown when the player has a follower of kind i, or every item with `showAll`;

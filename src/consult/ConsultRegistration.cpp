@@ -21,7 +21,8 @@ void RegisterConsultComponents() {
   ComponentRegistry::Register<FollowerSelectionPanelHelper>("FollowerSelectionPanelHelper");
   ComponentRegistry::Register<ConsultFollowerInfoPanel>("ConsultFollowerInfoPanel");
   ComponentRegistry::Register<ConsultFollowerTabHelper>("ConsultFollowerTabHelper");
-  platform::ProcessState::RegisterReset("zantho::ConsultSceneManager", [] { ConsultSceneManager::ResetStatics(); });
+  platform::ProcessState::RegisterReset("zantho::ConsultSceneManager",
+                                        [] { ConsultSceneManager::ResetStatics(); });
 }
 
 }  // namespace zantho

@@ -13,7 +13,8 @@ void SetText(const platform::Weak<platform::Label>& label, std::string text) {
 }
 
 void SetProgress(const platform::Weak<platform::ProgressBar>& bar, int32_t value) {
-  if (platform::ProgressBar* widget = bar.Get()) widget->SetValue(ReligionProgress(static_cast<float>(value)));
+  if (platform::ProgressBar* widget = bar.Get())
+    widget->SetValue(ReligionProgress(static_cast<float>(value)));
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ void ConsultResultPanelHelper::SetupStructure() {
   m_Ribbon.Reset(SceneFind::ObjectFind(self, CONST_RibbonPath));
 }
 
-void ConsultResultPanelHelper::UpdateReligionValues(int32_t previousLevel, int32_t afterLevel, int32_t previousValue,
-                                                    int32_t afterValue) {
+void ConsultResultPanelHelper::UpdateReligionValues(int32_t previousLevel, int32_t afterLevel,
+                                                    int32_t previousValue, int32_t afterValue) {
   SetText(m_PreviousLevel, ReligionLevelText(previousLevel));
   SetText(m_AfterLevel, ReligionLevelText(afterLevel));
   SetText(m_PreviousValue, ReligionValueText(previousValue));

@@ -19,15 +19,21 @@ namespace zantho {
 class ConsultResultPanelHelper : public PanelHelper {
  public:
   static constexpr std::string_view ReligionLevelKey = CONST_ReligionLevelKey;
-  static constexpr std::string_view CONST_PreviousLevelPath = "DataBackground/BeforeRegion/ReligionLevelBefore/Value";
-  static constexpr std::string_view CONST_PreviousValuePath = "DataBackground/BeforeRegion/ReligionValueBefore/Value";
-  static constexpr std::string_view CONST_AfterLevelPath = "DataBackground/AfterRegion/ReligionLevelAfter/Value";
-  static constexpr std::string_view CONST_AfterValuePath = "DataBackground/AfterRegion/ReligionValueAfter/Value";
-  static constexpr std::string_view CONST_PreviousProgressPath = "DataBackground/BeforeRegion/ReligionValueBefore";
+  static constexpr std::string_view CONST_PreviousLevelPath =
+      "DataBackground/BeforeRegion/ReligionLevelBefore/Value";
+  static constexpr std::string_view CONST_PreviousValuePath =
+      "DataBackground/BeforeRegion/ReligionValueBefore/Value";
+  static constexpr std::string_view CONST_AfterLevelPath =
+      "DataBackground/AfterRegion/ReligionLevelAfter/Value";
+  static constexpr std::string_view CONST_AfterValuePath =
+      "DataBackground/AfterRegion/ReligionValueAfter/Value";
+  static constexpr std::string_view CONST_PreviousProgressPath =
+      "DataBackground/BeforeRegion/ReligionValueBefore";
   static constexpr std::string_view CONST_AfterProgressPath = "DataBackground/AfterRegion/ReligionValueAfter";
   static constexpr std::string_view CONST_RibbonPath = "DataBackground/LevelUpRibbon";
 
-  void UpdateReligionValues(int32_t previousLevel, int32_t afterLevel, int32_t previousValue, int32_t afterValue);
+  void UpdateReligionValues(int32_t previousLevel, int32_t afterLevel, int32_t previousValue,
+                            int32_t afterValue);
   void ShowRibbon(bool show);
 
  protected:

@@ -36,9 +36,9 @@ ConsultButtonState ConsultButtonFor(bool hasMaxLevelFollower, bool hasConsulted)
   return {"Consult.ConsultButton.StartConsult", true};
 }
 
-std::vector<size_t> GenerateQuestionIndiceFromShownTimeMap(const std::vector<ConsultSetting>& rows,
-                                                           const std::map<std::string, int32_t, std::less<>>& shown,
-                                                           std::string_view previous) {
+std::vector<size_t> GenerateQuestionIndiceFromShownTimeMap(
+    const std::vector<ConsultSetting>& rows, const std::map<std::string, int32_t, std::less<>>& shown,
+    std::string_view previous) {
   int32_t most = 1;
   for (const auto& [question, times] : shown) most = std::max(most, times);
   auto build = [&](bool skipPrevious) {

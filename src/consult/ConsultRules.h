@@ -35,9 +35,9 @@ ConsultButtonState ConsultButtonFor(bool hasMaxLevelFollower, bool hasConsulted)
 // `previous` appears (M + 1 - times its question was asked) times, M being the largest count
 // asked (at least 1). When every row holds `previous` (a kind with one question), that
 // question may come again rather than leave the consultation without a question.
-std::vector<size_t> GenerateQuestionIndiceFromShownTimeMap(const std::vector<ConsultSetting>& rows,
-                                                           const std::map<std::string, int32_t, std::less<>>& shown,
-                                                           std::string_view previous);
+std::vector<size_t> GenerateQuestionIndiceFromShownTimeMap(
+    const std::vector<ConsultSetting>& rows, const std::map<std::string, int32_t, std::less<>>& shown,
+    std::string_view previous);
 
 // What reaching `newLevel` counts: the counter raised (empty for none) and whether it gives a
 // room item every time or only the first time.

@@ -117,7 +117,8 @@ void ConsultSceneManager::SetupStructure() {
   m_ConfirmConsultButton.Reset(ComponentAt<platform::Button>(root, CONST_ConfirmConsultButtonPath));
   m_ConfirmConsultButtonText.Reset(ComponentAt<platform::Label>(root, CONST_ConfirmConsultButtonTextPath));
   m_ConsultPanel.Reset(ComponentAt<ConsultPanelHelper>(root, CONST_ConsultPanelPath));
-  m_FollowerSelectionPanel.Reset(ComponentAt<FollowerSelectionPanelHelper>(root, CONST_FollowerSelectionPanelPath));
+  m_FollowerSelectionPanel.Reset(
+      ComponentAt<FollowerSelectionPanelHelper>(root, CONST_FollowerSelectionPanelPath));
   m_BasicPanel.Reset(ComponentAt<PanelHelper>(root, CONST_BasicPanelPath));
   m_PausePanel.Reset(ComponentAt<PanelHelper>(root, CONST_PausePanelPath));
   m_FollowerInfoPanel.Reset(ComponentAt<ConsultFollowerInfoPanel>(root, CONST_FollowerInfoPanelPath));
@@ -167,9 +168,12 @@ void ConsultSceneManager::BindControls() {
             [this] { TryShowFollowerInfoPanel(); });
   BindClick(ComponentAt<platform::Button>(root, CONST_InstructionButtonPath), *this,
             [this] { TryShowInstructionPanel(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_PauseButtonPath), *this, [this] { TryShowPausePanel(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_SuspendButtonPath), *this, [this] { TrySuspendConsult(); });
-  if (PanelHelper* pause = m_PausePanel.Get()) BindClick(pause->CloseButton(), *this, [this] { TryClosePausePanel(); });
+  BindClick(ComponentAt<platform::Button>(root, CONST_PauseButtonPath), *this,
+            [this] { TryShowPausePanel(); });
+  BindClick(ComponentAt<platform::Button>(root, CONST_SuspendButtonPath), *this,
+            [this] { TrySuspendConsult(); });
+  if (PanelHelper* pause = m_PausePanel.Get())
+    BindClick(pause->CloseButton(), *this, [this] { TryClosePausePanel(); });
   if (PanelHelper* intro = m_IntroductionPanel.Get())
     BindClick(intro->CloseButton(), *this, [this] { TryHideInstructionPanel(); });
   if (ConsultFollowerInfoPanel* info = m_FollowerInfoPanel.Get())

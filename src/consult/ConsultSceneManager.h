@@ -55,12 +55,16 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr std::string_view CONST_ConfirmPanelPath = "ConsultConfirmPanel";
   static constexpr std::string_view CONST_IntroductionPanelPath = "IntroductionPanel";
   static constexpr std::string_view CONST_IntroductionTextPath = "IntroductionPanel/Description";
-  static constexpr std::string_view CONST_MoneyValuePath = "BasicPanel/Region/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath =
+      "BasicPanel/Region/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_BackButtonPath = "BasicPanel/Region/TopZone/BackButton";
-  static constexpr std::string_view CONST_FollowerInfoButtonPath = "BasicPanel/Region/ButtomZone/Grid/FollowerInfoButton";
-  static constexpr std::string_view CONST_InstructionButtonPath = "BasicPanel/Region/ButtomZone/Grid/InstructionButton";
+  static constexpr std::string_view CONST_FollowerInfoButtonPath =
+      "BasicPanel/Region/ButtomZone/Grid/FollowerInfoButton";
+  static constexpr std::string_view CONST_InstructionButtonPath =
+      "BasicPanel/Region/ButtomZone/Grid/InstructionButton";
   static constexpr std::string_view CONST_ConfirmConsultButtonPath = "FollowerSelectionPanel/Control/Button";
-  static constexpr std::string_view CONST_ConfirmConsultButtonTextPath = "FollowerSelectionPanel/Control/Button/Text";
+  static constexpr std::string_view CONST_ConfirmConsultButtonTextPath =
+      "FollowerSelectionPanel/Control/Button/Text";
   static constexpr std::string_view CONST_ConsultPanelPath = "ConsultPanel";
   static constexpr std::string_view CONST_PauseButtonPath = "ConsultPanel/PauseButton";
   static constexpr std::string_view CONST_FollowerSelectionPanelPath = "FollowerSelectionPanel";
@@ -69,9 +73,11 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr std::string_view CONST_SuspendButtonPath = "PausePanel/Window/SuspendButton";
   static constexpr std::string_view CONST_FollowerInfoPanelPath = "FollowerInfoPanel";
   static constexpr std::string_view CONST_CustomerDialogPath = "CustomerDialog";
-  static constexpr std::string_view CONST_PlayerOptionGridPath = "ConsultPanel/PlayerOptionScrollView/PlayerOptionGrid";
+  static constexpr std::string_view CONST_PlayerOptionGridPath =
+      "ConsultPanel/PlayerOptionScrollView/PlayerOptionGrid";
   static constexpr std::string_view CONST_ResultPanelPath = "ConsultResultPanel";
-  static constexpr std::string_view CONST_ReligionLevelEffectPath = "FollowerSelectionPanel/ReligionLevelEffectParent";
+  static constexpr std::string_view CONST_ReligionLevelEffectPath =
+      "FollowerSelectionPanel/ReligionLevelEffectParent";
   static constexpr std::string_view CONST_ReligionLevelEffectSprite = "EffectSprite";
   static constexpr std::string_view CONST_ElectricityPrefix = "Electricity";
   // Below the controller's own object.

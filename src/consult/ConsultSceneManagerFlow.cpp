@@ -54,7 +54,8 @@ void ConsultSceneManager::TrySelectLeftFollower() {
 
 void ConsultSceneManager::TrySelectRightFollower() {
   if (m_IsInConsult || m_CurrentSelectFollowerArray == nullptr) return;
-  if (m_SelectFollowerIndex + 1 >= static_cast<int32_t>(m_CurrentSelectFollowerArray->Followers.size())) return;
+  if (m_SelectFollowerIndex + 1 >= static_cast<int32_t>(m_CurrentSelectFollowerArray->Followers.size()))
+    return;
   ++m_SelectFollowerIndex;
   RefreshFollower();
 }
@@ -64,7 +65,8 @@ void ConsultSceneManager::RefreshFollower() {
   const auto page = pages.find(m_CurrentSelectFollowerPrefab);
   m_CurrentSelectFollowerArray = page != pages.end() ? &page->second : nullptr;
   if (m_CurrentSelectFollowerArray == nullptr) platform::Log::Warning("null == followerArray");
-  const size_t count = m_CurrentSelectFollowerArray != nullptr ? m_CurrentSelectFollowerArray->Followers.size() : 0;
+  const size_t count =
+      m_CurrentSelectFollowerArray != nullptr ? m_CurrentSelectFollowerArray->Followers.size() : 0;
   const auto position = static_cast<size_t>(std::max(0, m_SelectFollowerIndex));
   m_CurrentFollowerData = position < count ? m_CurrentSelectFollowerArray->Followers[position] : nullptr;
 
@@ -76,10 +78,12 @@ void ConsultSceneManager::RefreshFollower() {
 }
 
 void ConsultSceneManager::RefreshConsultButton() {
-  const bool consulted = m_CurrentFollowerData != nullptr && ZanthoStaticData::s_HasConsulted.contains(m_CurrentFollowerData);
+  const bool consulted =
+      m_CurrentFollowerData != nullptr && ZanthoStaticData::s_HasConsulted.contains(m_CurrentFollowerData);
   const ConsultButtonState state = ConsultButtonFor(m_HasMaxLevelFollower, consulted);
   if (platform::Button* button = m_ConfirmConsultButton.Get()) button->SetInteractive(state.Enabled);
-  if (platform::Label* label = m_ConfirmConsultButtonText.Get()) label->SetText(platform::Localization::Get(state.Key));
+  if (platform::Label* label = m_ConfirmConsultButtonText.Get())
+    label->SetText(platform::Localization::Get(state.Key));
 }
 
 bool ConsultSceneManager::ChooseFollower(std::string_view kind, int32_t position) {
@@ -183,10 +187,11 @@ bool ConsultSceneManager::Pay(int32_t times) {
 void ConsultSceneManager::PickCustomerDialog() {
   m_PreviousConsultQuestion = m_CurrentConsultQuestion;
   m_CurrentConsultQuestion.clear();
-  const std::vector<size_t> picks =
-      GenerateQuestionIndiceFromShownTimeMap(m_CustomerRelativeConsult, m_QuestionShownTimeMap, m_PreviousConsultQuestion);
+  const std::vector<size_t> picks = GenerateQuestionIndiceFromShownTimeMap(
+      m_CustomerRelativeConsult, m_QuestionShownTimeMap, m_PreviousConsultQuestion);
   if (!picks.empty()) {
-    const size_t pick = picks[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(picks.size())))];
+    const size_t pick =
+        picks[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(picks.size())))];
     m_CurrentConsultQuestion = m_CustomerRelativeConsult[pick].Question;
   }
   if (m_CurrentConsultQuestion.empty()) {
@@ -274,8 +279,9 @@ void ConsultSceneManager::TryPressPlayerOption(const std::string& answerKey) {
   if (m_SelectedButton || m_CurrentFollowerData == nullptr || !m_IsInConsult) return;
   // Only an answer on show counts, so no press answers a question twice or before it is asked.
   if (!m_Answers.contains(answerKey)) return;
-  const auto row = std::find_if(m_CustomerRelativeConsult.begin(), m_CustomerRelativeConsult.end(),
-                                [&answerKey](const ConsultSetting& setting) { return setting.Answer == answerKey; });
+  const auto row =
+      std::find_if(m_CustomerRelativeConsult.begin(), m_CustomerRelativeConsult.end(),
+                   [&answerKey](const ConsultSetting& setting) { return setting.Answer == answerKey; });
   if (row == m_CustomerRelativeConsult.end()) return;
   m_CurrentFollowerData->ReligionValue += static_cast<float>(row->ReligionValue);
   if (ConsultPanelHelper* panel = m_ConsultPanel.Get())
@@ -300,7 +306,8 @@ std::vector<std::string> ConsultSceneManager::AnswersOnShow() const {
   if (!m_IsInConsult || m_SelectedButton) return keys;
   for (const platform::Weak<platform::Button>& listed : m_Buttons) {
     const platform::Button* button = listed.Get();
-    if (button != nullptr && button->GetGameObject().ActiveInHierarchy()) keys.push_back(button->GetGameObject().Name());
+    if (button != nullptr && button->GetGameObject().ActiveInHierarchy())
+      keys.push_back(button->GetGameObject().Name());
   }
   return keys;
 }
@@ -314,12 +321,14 @@ bool ConsultSceneManager::Answer(const std::string& answerKey) {
 
 platform::Routine ConsultSceneManager::StartAfterAnswer() {
   platform::Weak<platform::Button> selected = m_SelectedButton;
-  if (platform::Button* button = selected.Get()) button->GetGameObject().SetParent(m_PlayerButtonBank.Get(), true);
+  if (platform::Button* button = selected.Get())
+    button->GetGameObject().SetParent(m_PlayerButtonBank.Get(), true);
   if (platform::GameObject* grid = GridObject()) grid->SetActive(false);
   co_await platform::WaitSeconds(CONST_ParkSec);
 
   if (platform::Button* button = selected.Get()) button->GetGameObject().SetActive(false);
-  m_Buttons.remove_if([&selected](const platform::Weak<platform::Button>& listed) { return listed == selected.Get(); });
+  m_Buttons.remove_if(
+      [&selected](const platform::Weak<platform::Button>& listed) { return listed == selected.Get(); });
   m_RecycleButtons.push_back(selected);
   if (platform::GameObject* grid = GridObject()) grid->SetActive(true);
   co_await platform::WaitSeconds(CONST_ShowGridAgainSec);
@@ -393,7 +402,8 @@ void ConsultSceneManager::TrySuspendConsult() {
   platform::Log::Warning("TrySuspendConsult");
   // The value as it was before the first answer, fraction included: abandoning takes back
   // what the answers gave and nothing more.
-  if (m_IsInConsult && m_CurrentFollowerData != nullptr) m_CurrentFollowerData->ReligionValue = m_PreviousExactValue;
+  if (m_IsInConsult && m_CurrentFollowerData != nullptr)
+    m_CurrentFollowerData->ReligionValue = m_PreviousExactValue;
   HideBubble();
   m_IsInConsult = false;
   StopRoutine(m_AfterAnswerRoutine);

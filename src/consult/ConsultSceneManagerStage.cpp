@@ -125,11 +125,13 @@ void ConsultSceneManager::ShowReligionLevelEffect(const ZanthoFollowerData* foll
   platform::GameObject* effect = m_ReligionLevelEffect.Get();
   if (effect == nullptr) return;
   const int32_t level = follower != nullptr ? follower->ReligionLevel : 0;
-  const bool show = !m_HasMaxLevelFollower && level >= CONST_FirstLevelWithEffect && level <= CONST_LastLevelWithEffect;
+  const bool show =
+      !m_HasMaxLevelFollower && level >= CONST_FirstLevelWithEffect && level <= CONST_LastLevelWithEffect;
   effect->SetActive(show);
   if (!show) return;
   if (platform::GameObject* sprite = effect->Find(CONST_ReligionLevelEffectSprite)) {
-    if (platform::Sprite* widget = sprite->GetComponent<platform::Sprite>()) widget->SetSpriteName(LevelEffectSprite(level));
+    if (platform::Sprite* widget = sprite->GetComponent<platform::Sprite>())
+      widget->SetSpriteName(LevelEffectSprite(level));
   }
   for (size_t i = 0; i < m_ReligionLevelElectricityObj.size(); ++i) {
     if (platform::GameObject* spark = m_ReligionLevelElectricityObj[i].Get())
@@ -143,8 +145,8 @@ void ConsultSceneManager::ShowQuestionBubble(const std::string& text) {
   bubble->UpdateText(text);
   platform::GameObject* head = m_HeadDummy.Get();
   if (head == nullptr) return;
-  CoordinateTools::Update2DFrom3DWorldPos(m_WorldCamera.Get(), m_UICamera.Get(), head->GetTransform().Position(),
-                                          &bubble->GetGameObject());
+  CoordinateTools::Update2DFrom3DWorldPos(m_WorldCamera.Get(), m_UICamera.Get(),
+                                          head->GetTransform().Position(), &bubble->GetGameObject());
   platform::Transform& transform = bubble->GetGameObject().GetTransform();
   glm::vec3 local = transform.LocalPosition();
   const platform::Sprite* sprite = bubble->Sprite();
@@ -177,9 +179,11 @@ void ConsultSceneManager::PlayReaction(int32_t religionValue) {
   if (religionValue >= CONST_FlamesValue) {
     if (SoapBoxCutomerFaceMaterialHelper* face = m_FaceController.Get()) face->TrySwitchSmileTexture();
   }
-  const SoapBoxCustomerData* kind = m_CurrentFollowerData != nullptr ? TemplateOf(m_CurrentFollowerData->Prefab) : nullptr;
+  const SoapBoxCustomerData* kind =
+      m_CurrentFollowerData != nullptr ? TemplateOf(m_CurrentFollowerData->Prefab) : nullptr;
   if (kind != nullptr && !kind->m_DialogStrings.empty()) {
-    if (CustomerDialogHelper* bubble = m_CustomerDialog.Get()) bubble->UpdateText(kind->RandomizeDialogStrings());
+    if (CustomerDialogHelper* bubble = m_CustomerDialog.Get())
+      bubble->UpdateText(kind->RandomizeDialogStrings());
   }
   if (religionValue >= CONST_FlamesValue) {
     ShowFlameEffect();
@@ -192,7 +196,8 @@ void ConsultSceneManager::PlayReaction(int32_t religionValue) {
 }
 
 void ConsultSceneManager::PlayLevel7Idle() {
-  if (m_CurrentFollowerData == nullptr || m_CurrentFollowerData->ReligionLevel != ZanthoFollowerData::CONST_MaxReligionLevel)
+  if (m_CurrentFollowerData == nullptr ||
+      m_CurrentFollowerData->ReligionLevel != ZanthoFollowerData::CONST_MaxReligionLevel)
     return;
   const float now = platform::GameClock::Time();
   if (!m_Level7AnimationTimer.IsReady(now)) return;
@@ -205,8 +210,8 @@ platform::GameObject* ConsultSceneManager::ShowEffect(std::string_view name, con
                                                       float lifetimeSec) {
   const platform::GameObject* character = m_Character.Get();
   if (character == nullptr) return nullptr;
-  platform::GameObject* effect =
-      platform::GameObject::Instantiate(std::string(CONST_EffectDirectory) + std::string(name), m_EffectParent.Get());
+  platform::GameObject* effect = platform::GameObject::Instantiate(
+      std::string(CONST_EffectDirectory) + std::string(name), m_EffectParent.Get());
   if (effect == nullptr) return nullptr;
   effect->GetTransform().SetPosition(character->GetTransform().Position() + offset);
   ListEffect(*effect, lifetimeSec);
@@ -228,10 +233,12 @@ platform::GameObject* ConsultSceneManager::ShowFlameEffect() {
 void ConsultSceneManager::ListEffect(platform::GameObject& effect, float lifetimeSec) {
   m_EffectObjs.emplace_back(&effect);
   // A lifetime of 0 lasts until the effects are removed.
-  if (lifetimeSec > 0.0f) StartRoutine(StartDestroyEffect(platform::Weak<platform::GameObject>(&effect), lifetimeSec));
+  if (lifetimeSec > 0.0f)
+    StartRoutine(StartDestroyEffect(platform::Weak<platform::GameObject>(&effect), lifetimeSec));
 }
 
-platform::Routine ConsultSceneManager::StartDestroyEffect(platform::Weak<platform::GameObject> effect, float lifetimeSec) {
+platform::Routine ConsultSceneManager::StartDestroyEffect(platform::Weak<platform::GameObject> effect,
+                                                          float lifetimeSec) {
   co_await platform::WaitSeconds(lifetimeSec);
   platform::GameObject* object = effect.Get();
   if (object == nullptr) co_return;
@@ -261,7 +268,8 @@ platform::Routine ConsultSceneManager::StartCheckLoadVariantEffect() {
   if (ZanthoStaticData::s_ABFetcher == nullptr) {
     // Only the start-up sequence makes the bundle fetcher: a consultation opened directly
     // (--scene) has none by design, and plays without what the effect bundles bring.
-    platform::Log::Info("StartCheckLoadVariantEffect no bundle fetcher (a direct start): no flame effect or flame sound");
+    platform::Log::Info(
+        "StartCheckLoadVariantEffect no bundle fetcher (a direct start): no flame effect or flame sound");
     co_return;
   }
   platform::Weak<ABFetcherLoaderBase> loader(ZanthoStaticData::GetABFetcher());

@@ -13,6 +13,8 @@ std::string ReligionValueText(int32_t value) {
   return platform::Localization::Get(CONST_ConsultValueKey) + ":" + std::to_string(value);
 }
 
-float ReligionProgress(float value) { return value / static_cast<float>(ZanthoFollowerData::CONST_MaxLevelReligionValue); }
+float ReligionProgress(float value) {
+  return value / static_cast<float>(ZanthoFollowerData::CONST_MaxLevelReligionValue);
+}
 
 }  // namespace zantho
