@@ -78,7 +78,7 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr std::string_view CONST_ResultPanelPath = "ConsultResultPanel";
   static constexpr std::string_view CONST_ReligionLevelEffectPath =
       "FollowerSelectionPanel/ReligionLevelEffectParent";
-  static constexpr std::string_view CONST_ReligionLevelEffectSprite = "EffectSprite";
+  static constexpr std::string_view CONST_ReligionLevelEffectPicturePath = "EffectSprite";
   static constexpr std::string_view CONST_ElectricityPrefix = "Electricity";
   // Below the controller's own object.
   static constexpr std::string_view CONST_AudioUpPath = "CustomerUpAudio";

@@ -64,7 +64,9 @@ void ConsultSceneManager::RefreshFollower() {
   auto& pages = ZanthoStaticData::PlayerData().FollowerData().Pages;
   const auto page = pages.find(m_CurrentSelectFollowerPrefab);
   m_CurrentSelectFollowerArray = page != pages.end() ? &page->second : nullptr;
-  if (m_CurrentSelectFollowerArray == nullptr) platform::Log::Warning("null == followerArray");
+  // No page yet is an ordinary state (no follower of the kind so far): the list is empty.
+  if (m_CurrentSelectFollowerArray == nullptr)
+    platform::Log::Info("RefreshFollower() no follower of the kind " + m_CurrentSelectFollowerPrefab);
   const size_t count =
       m_CurrentSelectFollowerArray != nullptr ? m_CurrentSelectFollowerArray->Followers.size() : 0;
   const auto position = static_cast<size_t>(std::max(0, m_SelectFollowerIndex));

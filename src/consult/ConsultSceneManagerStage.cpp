@@ -129,7 +129,7 @@ void ConsultSceneManager::ShowReligionLevelEffect(const ZanthoFollowerData* foll
       !m_HasMaxLevelFollower && level >= CONST_FirstLevelWithEffect && level <= CONST_LastLevelWithEffect;
   effect->SetActive(show);
   if (!show) return;
-  if (platform::GameObject* sprite = effect->Find(CONST_ReligionLevelEffectSprite)) {
+  if (platform::GameObject* sprite = effect->Find(CONST_ReligionLevelEffectPicturePath)) {
     if (platform::Sprite* widget = sprite->GetComponent<platform::Sprite>())
       widget->SetSpriteName(LevelEffectSprite(level));
   }

@@ -38,7 +38,7 @@ TEST_P(ControllerLookupsTest, EveryObjectLookedUpAtSetUpIsThere) {
 INSTANTIATE_TEST_SUITE_P(RealScenes, ControllerLookupsTest,
                          ::testing::Values(RealScene{"Entry", false}, RealScene{"Download", true},
                                            RealScene{"Title", true}, RealScene{"SoapBox", true},
-                                           RealScene{"Tutorial", true}),
+                                           RealScene{"Tutorial", true}, RealScene{"Consult", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
