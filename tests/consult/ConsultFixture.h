@@ -15,8 +15,10 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Panel.h"
+#include "platform/widgets/ProgressBar.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
+#include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "progress/ZanthoPlayerData.h"
 
