@@ -224,8 +224,9 @@ TEST_F(ConsultRulesTest, OnlyTheSecondFinishedConsultationOfTheGameGivesARoomIte
     PayThroughPanel(1);
     AnswerAll({1});
     items.push_back(Player().ReadyToReceiveRoomItemNum);
-    Consult()->TryCloseVictoryPanel();
+    ASSERT_TRUE(m_Harness.Press("UIRoot/ConsultResultPanel/DataBackground/ContinueButton"));
     m_Harness.StepSeconds(CONST_FadeSec);
+    EXPECT_FALSE(Interactive(CONST_ConsultButtonPath)) << "the follower just consulted";
   }
   EXPECT_EQ(items, (std::vector<int>{0, 1, 1}));
 }
