@@ -4,6 +4,7 @@
 // self-registration would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
 #include "crosspromo/CrossPromoRegistration.h"
+#include "consult/ConsultRegistration.h"
 #include "data/DataRegistration.h"
 #include "network/NetworkRegistration.h"
 #include "onboarding/OnboardingRegistration.h"
@@ -45,6 +46,7 @@ void RegisterComponentTypes() {
   RegisterLoadingComponents();
   RegisterRoomComponents();
   RegisterCrossPromoComponents();
+  RegisterConsultComponents();
 }
 
 void ResetProcessState() {

@@ -1,6 +1,7 @@
 #include "progress/LocalTicks.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 namespace zantho {
@@ -15,6 +16,18 @@ int64_t CurrentLocalTicks() {
           now.time_since_epoch());
   return CONST_UnixEpochTicks + sinceEpoch.count() +
          static_cast<int64_t>(local.tm_gmtoff) * CONST_TicksPerSecond;
+}
+
+std::string ShortDateText(int64_t ticks) {
+  constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
+  const int64_t fromEpoch = ticks - CONST_UnixEpochTicks;
+  // Whole days, rounded towards the past for moments before 1970.
+  const int64_t days = fromEpoch / CONST_TicksPerDay - (fromEpoch % CONST_TicksPerDay < 0 ? 1 : 0);
+  const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d/%02u/%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
 }
 
 }  // namespace zantho

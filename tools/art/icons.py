@@ -169,6 +169,18 @@ def surprise_effect():
     return svg
 
 
+def skull_effect():
+    """The mark over every follower while one of them is lost in zeal: a skull in a purple haze."""
+    svg = Svg(128, 128)
+    svg.add(circle(64, 60, 54, PURPLE, opacity=0.25), circle(64, 60, 40, PURPLE_DARK, opacity=0.25))
+    svg.add(path("M64 18 C90 18 106 36 106 60 C106 76 98 86 88 90 L88 104 L40 104 L40 90 C30 86 22 76 22 60 "
+                 "C22 36 38 18 64 18 Z", fill=CREAM, stroke=INK, width=4),
+            ellipse(48, 62, 11, 13, INK), ellipse(80, 62, 11, 13, INK),
+            polygon([(64, 74), (58, 86), (70, 86)], INK),
+            line([(52, 94), (52, 104)], INK, 3), line([(64, 94), (64, 104)], INK, 3), line([(76, 94), (76, 104)], INK, 3))
+    return svg
+
+
 def flames_effect():
     svg = Svg(128, 160)
     outer = "M64 8 C78 40 112 58 108 104 C106 136 86 154 64 154 C42 154 22 136 20 104 C18 76 36 62 40 36 C50 52 54 60 58 64 C58 44 58 26 64 8 Z"

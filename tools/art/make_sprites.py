@@ -53,6 +53,10 @@ def catalogue():
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
+    # A follower lost in zeal, as the consultation shows it, in its walks and its nod.
+    sprites["Street/Monster"] = people.monster_sprite("Stay")
+    for state in ("WalkLeft", "WalkRight", "Agree"):
+        sprites[f"Street/Monster_{state}"] = people.monster_sprite(state)
     # The questionnaire's two speakers, close up.
     for kind in ("Preacher", "YoungWoman"):
         sprites[f"Figures/{kind}"] = people.close_figure(kind, "Stay")
@@ -79,6 +83,7 @@ def catalogue():
     sprites["Effects/Surprise"] = icons.surprise_effect()
     sprites["Effects/Flames"] = icons.flames_effect()
     sprites["Effects/Stars"] = icons.stars_effect()
+    sprites["Effects/Skull"] = icons.skull_effect()
     sprites["Coin"] = icons.coin()
 
     for mood in EMOJI:

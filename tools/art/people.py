@@ -434,3 +434,49 @@ def preacher_on_soapbox(crate):
     svg.add(group(crate, "translate(30 300) scale(1.25 0.95)"))
     svg.add(group(_preacher_gesture(1), "translate(70 26) scale(1.25)"))
     return svg
+
+
+# ---------------------------------------------------------------------------------------------
+# A follower lost in zeal: the consultation shows it as a horned shadow of itself
+
+MONSTER_LEANS = {"Stay": 0.0, "Agree": 0.0, "WalkLeft": -8.0, "WalkRight": 8.0}
+
+
+def monster_figure(pose):
+    """Hooded, horned and glowing-eyed, in the outlines and shading of the street figures; the
+    walks lean it towards where it goes, the nod lowers the head."""
+    lean = MONSTER_LEANS.get(pose, 0.0)
+    nod = 6 if pose == "Agree" else 0
+    robe = "#4B2E63"
+    robe_dark = _shade(robe, 0.72)
+    body = [
+        # Tail behind the robe.
+        path(f"M{CX + 20} 214 C{CX + 52} 206 {CX + 58} 178 {CX + 46} 160", stroke=INK, width=9),
+        path(f"M{CX + 20} 214 C{CX + 52} 206 {CX + 58} 178 {CX + 46} 160", stroke=robe_dark, width=5),
+        polygon([(CX + 38, 160), (CX + 54, 150), (CX + 52, 168)], RED, stroke=INK, width=3),
+        # Robe from the shoulders to the ground, its hem ragged.
+        path(f"M{CX - 26} 110 L{CX - 40} 236 L{CX - 24} 228 L{CX - 10} 240 L{CX + 4} 228 L{CX + 18} 240 "
+             f"L{CX + 30} 228 L{CX + 40} 236 L{CX + 26} 110 Z", fill=robe, stroke=INK, width=4),
+        path(f"M{CX} 116 L{CX - 4} 232", stroke=robe_dark, width=4),
+        # Claws out of the sleeves.
+        circle(CX - 34, 176, 9, "#7C5A96", stroke=INK, width=3),
+        circle(CX + 34, 176, 9, "#7C5A96", stroke=INK, width=3),
+    ]
+    hy = 84 + nod
+    hood = [
+        polygon([(CX - 20, hy - 14), (CX - 36, hy - 46), (CX - 10, hy - 24)], "#E8E0D0", stroke=INK, width=3),
+        polygon([(CX + 20, hy - 14), (CX + 36, hy - 46), (CX + 10, hy - 24)], "#E8E0D0", stroke=INK, width=3),
+        circle(CX, hy, HEAD_R + 6, robe, stroke=INK, width=4),
+        ellipse(CX, hy + 4, HEAD_R - 2, HEAD_R - 6, "#1E1428"),
+        ellipse(CX - 8, hy + 2, 5, 3, "#FF4D3D"),
+        ellipse(CX + 8, hy + 2, 5, 3, "#FF4D3D"),
+        path(f"M{CX - 7} {hy + 12} Q{CX} {hy + 16} {CX + 7} {hy + 12}", stroke="#FF4D3D", width=2),
+    ]
+    figure_group = group(body + hood, f"rotate({lean:g} {CX} {GROUND})")
+    return [shadow_ellipse(CX, GROUND - 4, 38, 8), figure_group]
+
+
+def monster_sprite(pose="Stay"):
+    svg = Svg(128, 256)
+    svg.add(monster_figure(pose))
+    return svg

@@ -1,0 +1,20 @@
+#pragma once
+// The consultation's texts built from localisation keys.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zantho {
+
+inline constexpr std::string_view CONST_ReligionLevelKey = "Consult.ReligionLevel.";
+inline constexpr std::string_view CONST_ConsultValueKey = "Consult.ConsultValue";
+
+// The localised name of a religion level.
+std::string ReligionLevelText(int32_t level);
+// "Faith:3": the localised value name, a colon and the value.
+std::string ReligionValueText(int32_t value);
+// The progress bar's fill for a religion value (a full level is 8).
+float ReligionProgress(float value);
+
+}  // namespace zantho
