@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/world/AudioSource.h"
+#include "platform/world/Camera.h"
 #include "progress/ZanthoPlayerData.h"
 #include "ui/SceneFind.h"
 #include "ui/UiPanelHelper.h"
@@ -22,14 +23,18 @@ const std::vector<std::string>& RoomManager::CustomerNameList() { return ZanthoS
 void RoomManager::Fields(platform::FieldVisitor& v) {
   Behaviour::Fields(v);
   v("m_UIRoot", m_UIRoot);
+  v("m_PlayerDataCamera", m_PlayerDataCamera);
 }
 
-void RoomManager::Methods(platform::MethodList& /*m*/) {}
+void RoomManager::Methods(platform::MethodList& m) { StudyMethods(m); }
 
 void RoomManager::Start() {
   FindSceneObjects();
+  FindStudyObjects();
   ReadTutorialStatus();
+  InitializeStudySetting();
   RefreshUIData();
+  CheckAndInitializeStudyAmount();
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;
@@ -44,11 +49,13 @@ void RoomManager::FindSceneObjects() {
   platform::GameObject* money = root->Find(CONST_MoneyValuePath);
   if (money == nullptr) platform::Log::Error("null == moneyValue");
   m_MoneyValue.Reset(money != nullptr ? money->GetComponent<platform::Label>() : nullptr);
-  m_AudioPlayer.Reset(SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
+  m_AudioPlayer.Reset(
+      SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
 }
 
 void RoomManager::ReadTutorialStatus() {
-  m_TutorialStatus = platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
+  m_TutorialStatus =
+      platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
   if (m_TutorialStatus == -1) m_HasPassedTutoria = true;
 }
 
@@ -58,7 +65,8 @@ void RoomManager::UpdateMoney(int32_t value) {
 }
 
 void RoomManager::RefreshUIData() {
-  if (platform::Label* label = m_MoneyValue.Get()) label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
+  if (platform::Label* label = m_MoneyValue.Get())
+    label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
 }
 
 void RoomManager::QueueEvent(std::string title, std::string item, bool positive) {
@@ -88,10 +96,11 @@ void RoomManager::AddClearRoomPanel(UiPanelHelper* panel) {
 }
 
 bool RoomManager::IsInClearRoom() const {
-  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(), [](const platform::Weak<UiPanelHelper>& panel) {
-    const UiPanelHelper* helper = panel.Get();
-    return helper == nullptr || helper->PanelAlpha() <= 0.0f;
-  });
+  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(),
+                     [](const platform::Weak<UiPanelHelper>& panel) {
+                       const UiPanelHelper* helper = panel.Get();
+                       return helper == nullptr || helper->PanelAlpha() <= 0.0f;
+                     });
 }
 
 }  // namespace zantho

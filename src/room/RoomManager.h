@@ -4,25 +4,35 @@
 // is its own behaviour (found by path when the scene starts) that the controller calls.
 //
 // The definitions are split by concern:
-//   RoomManager.cpp   scene start, the frame step, the shared operations
+//   RoomManager.cpp        scene start, the frame step, the shared operations
+//   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
 class AudioSource;
+class Camera;
 class Label;
 }  // namespace platform
 
 namespace zantho {
 
 class UiPanelHelper;
+class StudyPanel;
+class UpgradePanel;
+class PlayerDataPanel;
+class PlayerDataPopUpPanel;
+class PlayerDataMeshGenerator;
+class PlayerDataShowDataDescription;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
 // picture to show with it (empty for none), and whether it is good news.
@@ -34,7 +44,8 @@ struct EventData {
 
 class RoomManager : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_MoneyValuePath = "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath =
+      "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_AudioPlayerPath = "AudioPlayer";
   static constexpr std::string_view CONST_SuccessClip = "success";
   static constexpr std::string_view CONST_DownClip = "down";
@@ -58,6 +69,24 @@ class RoomManager : public platform::Behaviour {
   int32_t TutorialStatus() const { return m_TutorialStatus; }
   const std::deque<EventData>& EventQueue() const { return m_EventQueue; }
 
+  // Study
+  // Indexes the study table by key (scene start).
+  void InitializeStudySetting();
+  // Refills the study stock when the player is just back from a session and it runs low.
+  void CheckAndInitializeStudyAmount();
+  void TryShowStudyPanel();
+  void TryHideStudyPanel();
+  void PressStudyItem(std::string_view index);
+  void TryConfirmBuyStudyItem();
+  void TryCloseUpgradePanelInfrontofStudyPanel();
+  void TryShowPlayerDataPanel();
+  void ShowDataDescription(std::string_view key, PlayerDataShowDataDescription* source);
+  void CloseDataDescription();
+  // The study table's row of that key; nothing for a key the table does not know.
+  std::optional<int> StudyIndex(std::string_view key) const;
+  // The camera the interface is drawn with.
+  platform::Camera* UICamera() const;
+
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
 
@@ -67,6 +96,17 @@ class RoomManager : public platform::Behaviour {
  private:
   void FindSceneObjects();
   void ReadTutorialStatus();
+
+  // Study
+  void FindStudyObjects();
+  void StudyMethods(platform::MethodList& m);
+  std::map<std::string, int, std::less<>> m_StudyIndexMap;
+  platform::Weak<platform::Camera> m_PlayerDataCamera;  // set in the scene file
+  platform::Weak<StudyPanel> m_StudyPanel;
+  platform::Weak<UpgradePanel> m_UpgradePanel;
+  platform::Weak<PlayerDataPanel> m_PlayerDataPanel;
+  platform::Weak<PlayerDataPopUpPanel> m_PlayerDataPopUpPanel;
+  platform::Weak<PlayerDataMeshGenerator> m_PlayerDataMeshGenerator;
 
   // Set in the scene file.
   platform::Weak<platform::GameObject> m_UIRoot;

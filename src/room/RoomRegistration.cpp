@@ -1,13 +1,32 @@
 #include "room/RoomRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "room/DataUpgradeItemHelper.h"
+#include "room/PlayerDataDescriptionLocalize.h"
+#include "room/PlayerDataMeshGenerator.h"
+#include "room/PlayerDataPanel.h"
+#include "room/PlayerDataPopUpPanel.h"
+#include "room/PlayerDataShowDataDescription.h"
 #include "room/RoomManager.h"
+#include "room/RoomStudyListUIHelper.h"
+#include "room/StudyPanel.h"
+#include "room/UpgradePanel.h"
 
 namespace zantho {
 
 void RegisterRoomComponents() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<RoomManager>("RoomManager");
+  // Study
+  ComponentRegistry::Register<StudyPanel>("StudyPanel");
+  ComponentRegistry::Register<RoomStudyListUIHelper>("RoomStudyListUIHelper");
+  ComponentRegistry::Register<UpgradePanel>("UpgradePanel");
+  ComponentRegistry::Register<DataUpgradeItemHelper>("DataUpgradeItemHelper");
+  ComponentRegistry::Register<PlayerDataPanel>("PlayerDataPanel");
+  ComponentRegistry::Register<PlayerDataPopUpPanel>("PlayerDataPopUpPanel");
+  ComponentRegistry::Register<PlayerDataShowDataDescription>("PlayerDataShowDataDescription");
+  ComponentRegistry::Register<PlayerDataDescriptionLocalize>("PlayerDataDescriptionLocalize");
+  ComponentRegistry::Register<PlayerDataMeshGenerator>("PlayerDataMeshGenerator");
 }
 
 }  // namespace zantho
