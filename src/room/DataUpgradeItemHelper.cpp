@@ -62,7 +62,8 @@ void DataUpgradeItemHelper::Update() {
   const float elapsed = m_AnimationSec > 0.0f ? (now - m_StartTime) / m_AnimationSec : 2.0f;
   const float t = std::clamp(elapsed, 0.0f, 1.0f);
   const float value = static_cast<float>(m_StartValue) + static_cast<float>(m_TarerValue - m_StartValue) * t;
-  if (platform::Label* number = m_NumberText.Get()) number->SetText(std::to_string(static_cast<int>(std::floor(value))));
+  if (platform::Label* number = m_NumberText.Get())
+    number->SetText(std::to_string(static_cast<int>(std::floor(value))));
   if (elapsed > 1.0f) m_IsAnimation = false;
 }
 

@@ -7,7 +7,8 @@
 namespace zantho {
 
 void PlayerDataDescriptionLocalize::Start() {
-  if (platform::Label* label = GetGameObject().GetComponent<platform::Label>()) label->SetText(AttributeDescription(m_Key));
+  if (platform::Label* label = GetGameObject().GetComponent<platform::Label>())
+    label->SetText(AttributeDescription(m_Key));
 }
 
 }  // namespace zantho

@@ -10,6 +10,7 @@ namespace zantho {
 
 class PlayerDataDescriptionLocalize : public platform::Behaviour {
  public:
+  void SetKey(std::string key) { m_Key = std::move(key); }
   void Fields(platform::FieldVisitor& v) override { v("m_Key", m_Key); }
 
  protected:

@@ -80,7 +80,8 @@ void PlayerDataMeshGenerator::Update() {
   camera->SetEnabled(panel->Alpha() == 1.0f);
 }
 
-glm::vec4 PlayerDataMeshGenerator::ScreenRectOf(const platform::Camera& uiCamera, const platform::Widget& frame) {
+glm::vec4 PlayerDataMeshGenerator::ScreenRectOf(const platform::Camera& uiCamera,
+                                                const platform::Widget& frame) {
   const platform::UiBounds bounds = frame.LocalBounds();
   const platform::Transform& transform = frame.GetTransform();
   const glm::vec3 low = uiCamera.WorldToScreenPoint(transform.TransformPoint({bounds.min, 0.0f}));

@@ -19,7 +19,8 @@ void PlayerDataPanel::SetupStructure() {
   UiPanelHelper::SetupStructure();
   const platform::GameObject& self = GetGameObject();
   m_Back.Reset(RoomFind<platform::Button>(self, CONST_BackPath, "null == PlayerDataPanel/Back"));
-  m_RadarFrame.Reset(RoomFind<platform::Widget>(self, CONST_RadarFramePath, "null == playerPanelDataBackground"));
+  m_RadarFrame.Reset(
+      RoomFind<platform::Widget>(self, CONST_RadarFramePath, "null == playerPanelDataBackground"));
 }
 
 void PlayerDataPanel::Methods(platform::MethodList& m) {

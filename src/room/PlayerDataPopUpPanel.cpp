@@ -19,7 +19,8 @@ namespace zantho {
 
 void PlayerDataPopUpPanel::SetupStructure() {
   UiPanelHelper::SetupStructure();
-  m_Block.Reset(RoomFind<platform::Button>(GetGameObject(), CONST_BlockPath, "null == PlayerDataPopUpPanel/BlockSprite"));
+  m_Block.Reset(RoomFind<platform::Button>(GetGameObject(), CONST_BlockPath,
+                                           "null == PlayerDataPopUpPanel/BlockSprite"));
 }
 
 void PlayerDataPopUpPanel::ShowDataDescription(std::string_view key, PlayerDataShowDataDescription* source) {

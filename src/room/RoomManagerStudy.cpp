@@ -38,13 +38,14 @@ void RoomManager::FindStudyObjects() {
   const platform::GameObject* root = m_UIRoot.Get();
   if (root == nullptr) return;
   if (const platform::Camera* camera = m_PlayerDataCamera.Get()) {
-    m_PlayerDataMeshGenerator.Reset(
-        RoomFind<PlayerDataMeshGenerator>(camera->GetGameObject(), CONST_MeshParentPath, "null == PlayerDataMeshParent"));
+    m_PlayerDataMeshGenerator.Reset(RoomFind<PlayerDataMeshGenerator>(
+        camera->GetGameObject(), CONST_MeshParentPath, "null == PlayerDataMeshParent"));
   }
   m_StudyPanel.Reset(RoomFind<StudyPanel>(*root, "StudyPanel", "null == studyPanelTrans"));
   m_UpgradePanel.Reset(RoomFind<UpgradePanel>(*root, "UpgradePanel", "null == upgradePanel"));
   m_PlayerDataPanel.Reset(RoomFind<PlayerDataPanel>(*root, "PlayerDataPanel", "null == playerDataTrans"));
-  m_PlayerDataPopUpPanel.Reset(RoomFind<PlayerDataPopUpPanel>(*root, "PlayerDataPopUpPanel", "null == playerDataPopUpTrans"));
+  m_PlayerDataPopUpPanel.Reset(
+      RoomFind<PlayerDataPopUpPanel>(*root, "PlayerDataPopUpPanel", "null == playerDataPopUpTrans"));
   if (StudyPanel* study = m_StudyPanel.Get()) study->Setup(*this, m_PlayerDataMeshGenerator.Get());
   if (PlayerDataPanel* playerData = m_PlayerDataPanel.Get()) {
     for (PlayerDataShowDataDescription* attribute :
@@ -64,7 +65,8 @@ void RoomManager::InitializeStudySetting() {
     return;
   }
   const auto& table = ZanthoStaticData::m_StudySetting;
-  for (std::size_t i = 0; i < table.size(); ++i) m_StudyIndexMap.emplace(table[i].StudyKey, static_cast<int>(i));
+  for (std::size_t i = 0; i < table.size(); ++i)
+    m_StudyIndexMap.emplace(table[i].StudyKey, static_cast<int>(i));
 }
 
 std::optional<int> RoomManager::StudyIndex(std::string_view key) const {

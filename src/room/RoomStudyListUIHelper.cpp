@@ -19,7 +19,8 @@ void RoomStudyListUIHelper::Press() {
 }
 
 void RoomStudyListUIHelper::SwitchSelect(bool selected) {
-  if (!m_Banner) m_Banner.Reset(SceneFind::ComponentFind<platform::Sprite>(&GetGameObject(), CONST_BannerPath));
+  if (!m_Banner)
+    m_Banner.Reset(SceneFind::ComponentFind<platform::Sprite>(&GetGameObject(), CONST_BannerPath));
   if (platform::Sprite* banner = m_Banner.Get())
     banner->SetSpriteName(std::string(selected ? CONST_BannerSelected : CONST_Banner));
 }
@@ -30,7 +31,9 @@ UiCollector& RoomStudyListUIHelper::UI() {
   return m_UICollector;
 }
 
-platform::Button* RoomStudyListUIHelper::GetButton() const { return GetGameObject().GetComponent<platform::Button>(); }
+platform::Button* RoomStudyListUIHelper::GetButton() const {
+  return GetGameObject().GetComponent<platform::Button>();
+}
 
 void RoomStudyListUIHelper::Fields(platform::FieldVisitor& v) { v("m_Key", m_Key); }
 

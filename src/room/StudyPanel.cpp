@@ -1,5 +1,6 @@
 #include "room/StudyPanel.h"
 
+#include "data/NumberText.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
@@ -19,8 +20,6 @@
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "ui/ReplacePlaceholder.h"
 #include "ui/UiButtonInvokeChain.h"
-
-#include "data/NumberText.h"
 
 #include <cmath>
 
@@ -49,8 +48,10 @@ void StudyPanel::SetupStructure() {
   const platform::GameObject& self = GetGameObject();
   m_Back.Reset(RoomFind<platform::Button>(self, CONST_BackPath, "null == StudyPanel/Back"));
   m_Grid.Reset(RoomFind<platform::Grid>(self, CONST_GridPath, "null == studyTrans"));
-  m_RadarFrame.Reset(RoomFind<platform::Widget>(self, CONST_RadarFramePath, "null == studyPanelDataBackground"));
-  m_Description.Reset(RoomFind<platform::Label>(self, CONST_DescriptionPath, "null == studyDescriptionTrans"));
+  m_RadarFrame.Reset(
+      RoomFind<platform::Widget>(self, CONST_RadarFramePath, "null == studyPanelDataBackground"));
+  m_Description.Reset(
+      RoomFind<platform::Label>(self, CONST_DescriptionPath, "null == studyDescriptionTrans"));
   m_NoSelectString.Reset(self.Find(CONST_NoSelectPath));
   m_ConfirmItems.Reset(RoomFind<platform::UiRect>(self, CONST_ConfirmPath, "null == confirmItemTrans"));
   m_Question.Reset(RoomFind<platform::Label>(self, CONST_QuestionPath, "null == descriptionTrans"));
@@ -114,7 +115,8 @@ void StudyPanel::RefreshStudyList() {
 void StudyPanel::PressStudyItem(std::string_view indexText) {
   const auto& table = ZanthoStaticData::m_StudySetting;
   int index = -1;
-  if (!TryParseNumber(indexText, index) || index < 0 || static_cast<std::size_t>(index) >= table.size()) return;
+  if (!TryParseNumber(indexText, index) || index < 0 || static_cast<std::size_t>(index) >= table.size())
+    return;
   const ZanthoStudySetting& item = table[static_cast<std::size_t>(index)];
   if (RoomStudyListUIHelper* selected = Row(m_SelectStudyItemKey)) selected->SwitchSelect(false);
   RoomStudyListUIHelper* row = Row(item.StudyKey);
@@ -147,10 +149,11 @@ void StudyPanel::UpdateStudyConfirmQuestionDescription(const ZanthoStudySetting&
   const bool inStock = StudyStock::Units(Record(), item.StudyKey) >= 1;
   // The cost shown is the cost paid: the player can buy exactly when it is not above the money.
   const bool affordable = cost <= Record().Money;
-  const char* key = !inStock ? "Room.StudyAmountNotEnough"
+  const char* key = !inStock     ? "Room.StudyAmountNotEnough"
                     : affordable ? "Room.StudyBuyQuestion"
                                  : "Room.StudyMoneyNotEnough";
-  std::string text = ReplacePlaceholder(Localization::Get(key), "(studyitem)", Localization::Get(item.DisplayName));
+  std::string text =
+      ReplacePlaceholder(Localization::Get(key), "(studyitem)", Localization::Get(item.DisplayName));
   text = ReplacePlaceholder(std::move(text), "(cost)", std::to_string(cost));
   if (platform::Label* question = m_Question.Get()) question->SetText(std::move(text));
   if (platform::GameObject* buy = m_BuyButton.Get()) buy->SetActive(inStock && affordable);

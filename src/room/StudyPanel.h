@@ -3,6 +3,7 @@
 // description and gains on the radar chart, the purchase question and the buy button.
 // Prices and gains rise by a tenth with each purchase of the visit.
 
+#include "data/OrderedDictionary.h"
 #include "platform/core/Object.h"
 #include "room/StudyPurchase.h"
 #include "ui/UiPanelHelper.h"
@@ -10,8 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "data/OrderedDictionary.h"
 
 namespace platform {
 class Button;
@@ -36,8 +35,10 @@ class StudyPanel : public PanelHelper {
   static constexpr std::string_view CONST_DescriptionPath = "DescriptionRegion/StudyItemDescription";
   static constexpr std::string_view CONST_NoSelectPath = "StudyConfirmRegion/NoSelectString";
   static constexpr std::string_view CONST_ConfirmPath = "StudyConfirmRegion/StudyConfirmItemsParent";
-  static constexpr std::string_view CONST_QuestionPath = "StudyConfirmRegion/StudyConfirmItemsParent/Description";
-  static constexpr std::string_view CONST_BuyPath = "StudyConfirmRegion/StudyConfirmItemsParent/StudyBuyButton";
+  static constexpr std::string_view CONST_QuestionPath =
+      "StudyConfirmRegion/StudyConfirmItemsParent/Description";
+  static constexpr std::string_view CONST_BuyPath =
+      "StudyConfirmRegion/StudyConfirmItemsParent/StudyBuyButton";
   // The study panel is dimmed to this while the upgrade panel is in front of it.
   static constexpr float CONST_DimmedAlpha = 0.9f;
 

@@ -15,7 +15,8 @@ namespace zantho {
 void UpgradePanel::SetupStructure() {
   UiPanelHelper::SetupStructure();
   const platform::GameObject& self = GetGameObject();
-  m_Close.Reset(RoomFind<platform::Button>(self, CONST_ClosePath, "null == UpgradePanel/ConfirmRegion/CloseButton"));
+  m_Close.Reset(
+      RoomFind<platform::Button>(self, CONST_ClosePath, "null == UpgradePanel/ConfirmRegion/CloseButton"));
   m_Total.Reset(RoomFind<platform::Label>(self, CONST_TotalPath, "null == dataValueTrans"));
   m_UpgradePanelDataVecs.clear();
   if (const platform::GameObject* grid = RoomFindObject(self, CONST_RowsPath, "null == studyItemGridTrans")) {
@@ -38,7 +39,8 @@ void UpgradePanel::ShowPurchase(const StudyPurchase& purchase) {
                               static_cast<int>(std::floor(purchase.After[k])));
     if (purchase.Gains[k] > 0) row->StartPlayVibration();
   }
-  if (platform::Label* label = m_Total.Get()) label->SetText(std::to_string(static_cast<int>(std::floor(total))));
+  if (platform::Label* label = m_Total.Get())
+    label->SetText(std::to_string(static_cast<int>(std::floor(total))));
   UiButtonInvokeChain::PushButton(m_Close.Get());
   Show(true);
 }
