@@ -14,7 +14,8 @@ namespace {
 
 using PlayerDataPanelTest = StudyFixture;
 
-const std::array<const char*, 5> CONST_Attributes{"Reaction", "Thoughtfulness", "Charm", "Reasoning", "Convincing"};
+const std::array<const char*, 5> CONST_Attributes{"Reaction", "Thoughtfulness", "Charm", "Reasoning",
+                                                  "Convincing"};
 
 struct RatioCase {
   const char* name;
@@ -38,20 +39,29 @@ TEST_P(PlayerDataRatioCases, TheChartIsScaledByTheLargerOfTheLargestValueAndTheL
   ASSERT_EQ(radar->Ratios().size(), 5u);
   for (std::size_t k = 0; k < 5; ++k) {
     EXPECT_NEAR(radar->Ratios()[k], c.ratios[k], 1e-5f) << CONST_Attributes[k];
-    EXPECT_EQ(LabelText(std::string(CONST_PlayerDataPanel) + "/PlayerDataBackground/" + CONST_Attributes[k] + "/Value"),
+    EXPECT_EQ(LabelText(std::string(CONST_PlayerDataPanel) + "/PlayerDataBackground/" + CONST_Attributes[k] +
+                        "/Value"),
               c.labels[k]);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Players, PlayerDataRatioCases,
-    ::testing::Values(RatioCase{"NewPlayer", {0, 0, 0, 0, 0}, 10, {0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
-                                {"(0)", "(0)", "(0)", "(0)", "(0)"}},
-                      RatioCase{"BelowTheLimit", {5, 2.5f, 0, 10, 1}, 20, {0.35f, 0.225f, 0.1f, 0.6f, 0.15f},
-                                {"(5)", "(2)", "(0)", "(10)", "(1)"}},
-                      RatioCase{"AboveTheLimit", {40, 10, 20, 0, 2.7f}, 20, {1.1f, 0.35f, 0.6f, 0.1f, 0.1675f},
-                                {"(40)", "(10)", "(20)", "(0)", "(2)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Players, PlayerDataRatioCases,
+                         ::testing::Values(RatioCase{"NewPlayer",
+                                                     {0, 0, 0, 0, 0},
+                                                     10,
+                                                     {0.1f, 0.1f, 0.1f, 0.1f, 0.1f},
+                                                     {"(0)", "(0)", "(0)", "(0)", "(0)"}},
+                                           RatioCase{"BelowTheLimit",
+                                                     {5, 2.5f, 0, 10, 1},
+                                                     20,
+                                                     {0.35f, 0.225f, 0.1f, 0.6f, 0.15f},
+                                                     {"(5)", "(2)", "(0)", "(10)", "(1)"}},
+                                           RatioCase{"AboveTheLimit",
+                                                     {40, 10, 20, 0, 2.7f},
+                                                     20,
+                                                     {1.1f, 0.35f, 0.6f, 0.1f, 0.1675f},
+                                                     {"(40)", "(10)", "(20)", "(0)", "(2)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerDataPanelTest, TheWardrobeOpensThePanelWithItsChartAndTheBackButtonClosesIt) {
   OpenRoom();
@@ -110,13 +120,15 @@ TEST_F(PlayerDataPanelTest, DescriptionLabelsFillInTheEffectOfTenPoints) {
   };
   const std::vector<Case> cases{
       {"Reasoning",
-       "Reasoning: clear thinking in a one-on-one talk. Every 10 points earn 10% more per correct duel answer."},
+       "Reasoning: clear thinking in a one-on-one talk. Every 10 points earn 10% more per correct duel "
+       "answer."},
       {"Convincing",
        "Convincing: turning a slip of the tongue into wisdom. Every 10 points give a 1% chance."},
       // Not an attribute: no effect to fill in, and the missing key stands for itself.
       {"Luck", "PlayerData.Description.Luck"}};
   for (const Case& c : cases) {
-    platform::GameObject& object = platform::GameObject::Create(std::string("Description") + c.key, m_Harness.Find("UIRoot"));
+    platform::GameObject& object =
+        platform::GameObject::Create(std::string("Description") + c.key, m_Harness.Find("UIRoot"));
     auto& label = object.AddComponent<platform::Label>();
     object.AddComponent<PlayerDataDescriptionLocalize>().SetKey(c.key);
     m_Harness.Step();

@@ -15,9 +15,9 @@ using RadarChartTest = StudyFixture;
 
 // The axis ends at length 5: Reaction at 18 degrees, then 72 degrees clockwise each, so that
 // Convincing points straight up.
-const std::array<glm::vec3, 5> CONST_Ends{glm::vec3{4.75528f, 1.54508f, 0.0f}, glm::vec3{2.93893f, -4.04508f, 0.0f},
-                                          glm::vec3{-2.93893f, -4.04508f, 0.0f}, glm::vec3{-4.75528f, 1.54508f, 0.0f},
-                                          glm::vec3{0.0f, 5.0f, 0.0f}};
+const std::array<glm::vec3, 5> CONST_Ends{
+    glm::vec3{4.75528f, 1.54508f, 0.0f}, glm::vec3{2.93893f, -4.04508f, 0.0f},
+    glm::vec3{-2.93893f, -4.04508f, 0.0f}, glm::vec3{-4.75528f, 1.54508f, 0.0f}, glm::vec3{0.0f, 5.0f, 0.0f}};
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
@@ -53,7 +53,8 @@ TEST_F(RadarChartTest, TheAxesStartAt18DegreesAndRunClockwise) {
   const auto* radar = m_Harness.Get<PlayerDataMeshGenerator>(CONST_RadarParent);
   ASSERT_NE(radar, nullptr);
   ASSERT_EQ(radar->EndPoints().size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) ExpectNear(radar->EndPoints()[i], CONST_Ends[i], "axis " + std::to_string(i));
+  for (std::size_t i = 0; i < 5; ++i)
+    ExpectNear(radar->EndPoints()[i], CONST_Ends[i], "axis " + std::to_string(i));
   EXPECT_EQ(radar->Ratios(), std::vector<float>(5, 1.0f));
   EXPECT_EQ(radar->CurrentMeshTarget(), nullptr);
   EXPECT_FALSE(radar->PlayerDataCamera()->Enabled()) << "nothing is drawn over the room";

@@ -19,8 +19,10 @@ namespace zantho::test {
 inline constexpr const char* CONST_Desk = "UIRoot/Room/RoomRegion/Background/Computer";
 inline constexpr const char* CONST_Wardrobe = "UIRoot/Room/RoomRegion/Background/Wardrobe";
 inline constexpr const char* CONST_StudyPanel = "UIRoot/StudyPanel";
-inline constexpr const char* CONST_StudyGrid = "UIRoot/StudyPanel/StudyItemRegion/StudyItemScrollList/StudyItemListGrid";
-inline constexpr const char* CONST_Question = "UIRoot/StudyPanel/StudyConfirmRegion/StudyConfirmItemsParent/Description";
+inline constexpr const char* CONST_StudyGrid =
+    "UIRoot/StudyPanel/StudyItemRegion/StudyItemScrollList/StudyItemListGrid";
+inline constexpr const char* CONST_Question =
+    "UIRoot/StudyPanel/StudyConfirmRegion/StudyConfirmItemsParent/Description";
 inline constexpr const char* CONST_BuyButton =
     "UIRoot/StudyPanel/StudyConfirmRegion/StudyConfirmItemsParent/StudyBuyButton";
 inline constexpr const char* CONST_UpgradePanel = "UIRoot/UpgradePanel";
@@ -65,9 +67,7 @@ class StudyFixture : public RoomFixture {
     ASSERT_TRUE(m_Harness.Press(CONST_Desk));
     m_Harness.StepSeconds(0.5f);
   }
-  void Select(const std::string& key) {
-    ASSERT_TRUE(m_Harness.Press(Row(key)));
-  }
+  void Select(const std::string& key) { ASSERT_TRUE(m_Harness.Press(Row(key))); }
   // Buys the selected item and closes the upgrade panel in front of the study panel.
   void BuyAndClose() {
     ASSERT_TRUE(m_Harness.Press(CONST_BuyButton));

@@ -37,7 +37,8 @@ TEST_F(StudyPanelTest, TheDeskOpensTheListWithOneRowPerStockedItem) {
   EXPECT_EQ(LabelText(Row("Encyclopedia") + "/Number"), "2");
   EXPECT_EQ(UiButtonInvokeChain::Top(), m_Harness.Get<platform::Button>("UIRoot/StudyPanel/Back"));
   EXPECT_FALSE(Room()->IsInClearRoom());
-  EXPECT_FLOAT_EQ(PanelAlpha(std::string(CONST_StudyPanel) + "/StudyConfirmRegion/StudyConfirmItemsParent"), 0.0f)
+  EXPECT_FLOAT_EQ(PanelAlpha(std::string(CONST_StudyPanel) + "/StudyConfirmRegion/StudyConfirmItemsParent"),
+                  0.0f)
       << "nothing is for sale before a row is chosen";
 
   ASSERT_TRUE(m_Harness.Press("UIRoot/StudyPanel/Back"));
@@ -84,7 +85,8 @@ TEST_F(StudyPanelTest, EachPurchaseOfAVisitCostsAndGivesATenthMore) {
     SCOPED_TRACE("purchase " + std::to_string(n));
     ASSERT_TRUE(m_Harness.Press(CONST_BuyButton));
     EXPECT_EQ(Player().Money, steps[n].money);
-    EXPECT_EQ(LabelText("UIRoot/Room/RoomRegion/TopZone/MoneyBackground/MoneyValue"), std::to_string(steps[n].money));
+    EXPECT_EQ(LabelText("UIRoot/Room/RoomRegion/TopZone/MoneyBackground/MoneyValue"),
+              std::to_string(steps[n].money));
     EXPECT_NEAR(Player().Reaction, steps[n].reaction, 1e-5f);
     EXPECT_FLOAT_EQ(Player().Thoughtfulness, 0.0f) << "only the item's own attribute grows";
     EXPECT_EQ(LabelText(CONST_Question), steps[n].nextQuestion);
@@ -208,12 +210,14 @@ TEST_P(StudyMoneyCases, TheButtonShowsExactlyWhenThePurchaseGoesThrough) {
   EXPECT_EQ(Player().Money, c.buys ? c.money - 40 : c.money);
   EXPECT_EQ(Units("Newspaper"), c.buys ? 1 : 2);
   EXPECT_FLOAT_EQ(Player().Reaction, c.buys ? 1.0f : 0.0f);
-  EXPECT_EQ(Store().GetString(ZanthoConstant::PrefsKey_PlayerData).empty(), !c.buys) << "saved only when bought";
+  EXPECT_EQ(Store().GetString(ZanthoConstant::PrefsKey_PlayerData).empty(), !c.buys)
+      << "saved only when bought";
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, StudyMoneyCases,
                          ::testing::Values(MoneyCase{"ExactlyTheCost", 40, true, "Buy Newspaper for 40?"},
-                                           MoneyCase{"OneShort", 39, false, "Newspaper costs 40. Not enough money."},
+                                           MoneyCase{"OneShort", 39, false,
+                                                     "Newspaper costs 40. Not enough money."},
                                            MoneyCase{"Plenty", 41, true, "Buy Newspaper for 40?"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -249,7 +253,8 @@ TEST_F(StudyPanelTest, SelectingSwitchesTheBannersAndShowsTheDescription) {
   Select("Newspaper");
   Select("Diary");
   EXPECT_EQ(m_Harness.Get<platform::Sprite>(Row("Newspaper") + "/Background")->SpriteName(), "CourseBanner");
-  EXPECT_EQ(m_Harness.Get<platform::Sprite>(Row("Diary") + "/Background")->SpriteName(), "CourseBanner_Select");
+  EXPECT_EQ(m_Harness.Get<platform::Sprite>(Row("Diary") + "/Background")->SpriteName(),
+            "CourseBanner_Select");
   EXPECT_EQ(m_Harness.Get<StudyPanel>(CONST_StudyPanel)->SelectStudyItemKey(), "Diary");
   EXPECT_EQ(LabelText(description), "Writing about your day teaches you to care. Thoughtfulness +1.");
   EXPECT_FLOAT_EQ(m_Harness.Get<platform::Label>(description)->Alpha(), 1.0f);
