@@ -19,13 +19,13 @@ void DataUpgradeItemHelper::OnCreate() {
   m_UIHelper.SetupObj(&GetGameObject());
   m_NumberText.Reset(SceneFind::ComponentFind<platform::Label>(&self, CONST_NumberPath));
   m_PlusValueText.Reset(SceneFind::ComponentFind<platform::Label>(&self, CONST_PlusValuePath));
-  m_Vibration.Reset(SceneFind::ComponentFind<platform::TweenPosition>(&self, CONST_SpritePath));
-  if (const platform::GameObject* sprite = self.Find(CONST_SpritePath))
+  m_Vibration.Reset(SceneFind::ComponentFind<platform::TweenPosition>(&self, CONST_GainImagePath));
+  if (const platform::GameObject* sprite = self.Find(CONST_GainImagePath))
     m_OriginalPos = sprite->GetTransform().LocalPosition();
 }
 
 void DataUpgradeItemHelper::SetUpgrade(int value) {
-  m_UIHelper.SetSpriteName(CONST_SpritePath, std::to_string(value));
+  m_UIHelper.SetSpriteName(CONST_GainImagePath, std::to_string(value));
 }
 
 void DataUpgradeItemHelper::StartAnimationNumber(int start, int target) {

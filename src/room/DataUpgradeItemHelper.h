@@ -20,7 +20,7 @@ namespace zantho {
 
 class DataUpgradeItemHelper : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_SpritePath = "Sprite";
+  static constexpr std::string_view CONST_GainImagePath = "Sprite";
   static constexpr std::string_view CONST_NumberPath = "Background/Value";
   static constexpr std::string_view CONST_PlusValuePath = "Background/PlusValue";
   static constexpr float CONST_VibrationSec = 0.5f;

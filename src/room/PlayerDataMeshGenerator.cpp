@@ -36,7 +36,11 @@ void PlayerDataMeshGenerator::OnCreate() {
   m_Ratios.assign(static_cast<std::size_t>(m_StepNum), 1.0f);
 }
 
-void PlayerDataMeshGenerator::SetTargetPanel(platform::UiRect* panel) { m_TargetPanel.Reset(panel); }
+void PlayerDataMeshGenerator::DrawOver(platform::UiRect* panel, const platform::Camera* uiCamera,
+                                       const platform::Widget* frame) {
+  m_TargetPanel.Reset(panel);
+  if (uiCamera != nullptr && frame != nullptr) SetupCameraRect(ScreenRectOf(*uiCamera, *frame));
+}
 
 void PlayerDataMeshGenerator::SetupCameraRect(const glm::vec4& rect) {
   if (platform::Camera* camera = m_PlayerDataCamera.Get()) camera->SetRect(rect);

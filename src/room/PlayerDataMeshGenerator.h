@@ -33,8 +33,9 @@ class PlayerDataMeshGenerator : public platform::Behaviour {
 
   void SetRatios(std::vector<float> ratios) { m_Ratios = std::move(ratios); }
   const std::vector<float>& Ratios() const { return m_Ratios; }
-  // The panel the chart is drawn over; its opacity switches the camera.
-  void SetTargetPanel(platform::UiRect* panel);
+  // The panel the chart is drawn over (its opacity switches the camera) and the widget of
+  // that panel the chart fills, as the interface camera shows it.
+  void DrawOver(platform::UiRect* panel, const platform::Camera* uiCamera, const platform::Widget* frame);
   const std::vector<glm::vec3>& EndPoints() const { return m_EndPoints; }
   platform::GameObject* CurrentMeshTarget() const { return m_CurrentMeshTarget.Get(); }
   platform::Camera* PlayerDataCamera() const { return m_PlayerDataCamera.Get(); }

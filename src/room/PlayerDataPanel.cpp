@@ -7,7 +7,7 @@
 #include "platform/widgets/Widget.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomFind.h"
-#include "ui/UiButtonInvokeChain.h"
+#include "room/RoomPanelOpening.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +49,8 @@ void PlayerDataPanel::RefreshValues(const ZanthoPlayerData& record) {
   }
 }
 
-void PlayerDataPanel::Open() {
-  UiButtonInvokeChain::PushButton(m_Back.Get());
-  Show(true);
-}
+void PlayerDataPanel::Open() { OpenRoomPanel(*this, m_Back.Get()); }
 
-void PlayerDataPanel::TryHidePlayerDataPanel() {
-  UiButtonInvokeChain::PopSpecifiedButton(m_Back.Get());
-  Show(false);
-}
+void PlayerDataPanel::TryHidePlayerDataPanel() { CloseRoomPanel(*this, m_Back.Get()); }
 
 }  // namespace zantho

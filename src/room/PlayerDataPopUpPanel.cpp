@@ -10,12 +10,22 @@
 #include "room/AttributeDescription.h"
 #include "room/PlayerDataShowDataDescription.h"
 #include "room/RoomFind.h"
-#include "ui/UiButtonInvokeChain.h"
+#include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 
 #include <cmath>
 #include <string>
 
 namespace zantho {
+
+void PlayerDataPopUpPanel::Setup(RoomManager& system) { m_System.Reset(&system); }
+
+void PlayerDataPopUpPanel::Methods(platform::MethodList& m) {
+  UiPanelHelper::Methods(m);
+  m("CloseDataDescription", [this] {
+    if (RoomManager* system = m_System.Get()) system->CloseDataDescription();
+  });
+}
 
 void PlayerDataPopUpPanel::SetupStructure() {
   UiPanelHelper::SetupStructure();
@@ -31,16 +41,14 @@ void PlayerDataPopUpPanel::ShowDataDescription(std::string_view key, PlayerDataS
   UIs().SetLabel("Label", platform::Localization::Get("PlayerData." + std::string(key)));
   UIs().SetLabel("Description", AttributeDescription(key));
   m_Source.Reset(source);
-  UiButtonInvokeChain::PushButton(m_Block.Get());
-  Show(true);
+  OpenRoomPanel(*this, m_Block.Get());
 }
 
 void PlayerDataPopUpPanel::CloseDataDescription() {
   if (PlayerDataShowDataDescription* source = m_Source.Get()) {
     if (platform::UiRect* back = source->BackPanel()) back->SetAlpha(1.0f);
   }
-  UiButtonInvokeChain::PopSpecifiedButton(m_Block.Get());
-  Show(false);
+  CloseRoomPanel(*this, m_Block.Get());
 }
 
 }  // namespace zantho

@@ -14,21 +14,27 @@ class Button;
 namespace zantho {
 
 class PlayerDataShowDataDescription;
+class RoomManager;
 
 class PlayerDataPopUpPanel : public PanelHelper {
  public:
   static constexpr std::string_view CONST_BlockPath = "BlockSprite";
 
+  // The room that its block button tells.
+  void Setup(RoomManager& system);
   // Fills the labels for the attribute named `key`, remembers who asked, pushes the
   // block button and fades in.
   void ShowDataDescription(std::string_view key, PlayerDataShowDataDescription* source);
   // Restores the asker's back panel, pops the block button and fades out.
   void CloseDataDescription();
 
+  void Methods(platform::MethodList& m) override;
+
  protected:
   void SetupStructure() override;
 
  private:
+  platform::Weak<RoomManager> m_System;
   platform::Weak<platform::Button> m_Block;
   platform::Weak<PlayerDataShowDataDescription> m_Source;
 };

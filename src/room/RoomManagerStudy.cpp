@@ -47,6 +47,8 @@ void RoomManager::FindStudyObjects() {
   m_PlayerDataPopUpPanel.Reset(
       RoomFind<PlayerDataPopUpPanel>(*root, "PlayerDataPopUpPanel", "null == playerDataPopUpTrans"));
   if (StudyPanel* study = m_StudyPanel.Get()) study->Setup(*this, m_PlayerDataMeshGenerator.Get());
+  if (UpgradePanel* upgrade = m_UpgradePanel.Get()) upgrade->Setup(*this);
+  if (PlayerDataPopUpPanel* popUp = m_PlayerDataPopUpPanel.Get()) popUp->Setup(*this);
   if (PlayerDataPanel* playerData = m_PlayerDataPanel.Get()) {
     for (PlayerDataShowDataDescription* attribute :
          playerData->GetGameObject().GetComponentsInChildren<PlayerDataShowDataDescription>(true))
@@ -96,10 +98,7 @@ void RoomManager::TryShowStudyPanel() {
   if (panel == nullptr) return;
   if (PlayerDataMeshGenerator* radar = m_PlayerDataMeshGenerator.Get()) {
     radar->ClearMesh();
-    const platform::Camera* camera = UICamera();
-    if (camera != nullptr && panel->RadarFrame() != nullptr)
-      radar->SetupCameraRect(PlayerDataMeshGenerator::ScreenRectOf(*camera, *panel->RadarFrame()));
-    radar->SetTargetPanel(panel->Panel());
+    radar->DrawOver(panel->Panel(), UICamera(), panel->RadarFrame());
   }
   panel->Open();
 }
@@ -134,10 +133,7 @@ void RoomManager::TryShowPlayerDataPanel() {
   radar->SetRatios(PlayerDataPanel::AttributeRatios(record));
   radar->ClearMesh();
   radar->GenerateFansMesh();
-  const platform::Camera* camera = UICamera();
-  if (camera != nullptr && panel->RadarFrame() != nullptr)
-    radar->SetupCameraRect(PlayerDataMeshGenerator::ScreenRectOf(*camera, *panel->RadarFrame()));
-  radar->SetTargetPanel(panel->Panel());
+  radar->DrawOver(panel->Panel(), UICamera(), panel->RadarFrame());
   panel->Open();
 }
 

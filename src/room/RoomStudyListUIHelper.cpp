@@ -20,7 +20,7 @@ void RoomStudyListUIHelper::Press() {
 
 void RoomStudyListUIHelper::SwitchSelect(bool selected) {
   if (!m_Banner)
-    m_Banner.Reset(SceneFind::ComponentFind<platform::Sprite>(&GetGameObject(), CONST_BannerPath));
+    m_Banner.Reset(SceneFind::ComponentFind<platform::Sprite>(&GetGameObject(), CONST_RowBackgroundPath));
   if (platform::Sprite* banner = m_Banner.Get())
     banner->SetSpriteName(std::string(selected ? CONST_BannerSelected : CONST_Banner));
 }

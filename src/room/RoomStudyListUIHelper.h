@@ -20,7 +20,7 @@ class RoomManager;
 
 class RoomStudyListUIHelper : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_BannerPath = "Background";
+  static constexpr std::string_view CONST_RowBackgroundPath = "Background";
   static constexpr std::string_view CONST_Banner = "CourseBanner";
   static constexpr std::string_view CONST_BannerSelected = "CourseBanner_Select";
 

@@ -15,11 +15,11 @@
 #include "room/PlayerDataMeshGenerator.h"
 #include "room/RoomFind.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "room/RoomStudyListUIHelper.h"
 #include "room/StudyStock.h"
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "ui/ReplacePlaceholder.h"
-#include "ui/UiButtonInvokeChain.h"
 
 #include <cmath>
 
@@ -41,6 +41,16 @@ ZanthoPlayerData& Record() { return ZanthoStaticData::PlayerData(); }
 void StudyPanel::Fields(platform::FieldVisitor& v) {
   UiPanelHelper::Fields(v);
   v("m_RowTemplate", m_RowTemplate);
+}
+
+void StudyPanel::Methods(platform::MethodList& m) {
+  UiPanelHelper::Methods(m);
+  m("TryHideStudyPanel", [this] {
+    if (RoomManager* system = m_System.Get()) system->TryHideStudyPanel();
+  });
+  m("TryConfirmBuyStudyItem", [this] {
+    if (RoomManager* system = m_System.Get()) system->TryConfirmBuyStudyItem();
+  });
 }
 
 void StudyPanel::SetupStructure() {
@@ -65,14 +75,10 @@ void StudyPanel::Setup(RoomManager& system, PlayerDataMeshGenerator* radar) {
 
 void StudyPanel::Open() {
   RefreshStudyList();
-  UiButtonInvokeChain::PushButton(m_Back.Get());
-  Show(true);
+  OpenRoomPanel(*this, m_Back.Get());
 }
 
-void StudyPanel::Close() {
-  UiButtonInvokeChain::PopSpecifiedButton(m_Back.Get());
-  Show(false);
-}
+void StudyPanel::Close() { CloseRoomPanel(*this, m_Back.Get()); }
 
 RoomStudyListUIHelper* StudyPanel::Row(std::string_view key) const {
   const auto found = m_StudyList.find(key);

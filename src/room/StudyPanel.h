@@ -62,6 +62,8 @@ class StudyPanel : public PanelHelper {
   std::size_t RowCount() const { return m_StudyList.size(); }
 
   void Fields(platform::FieldVisitor& v) override;
+  // The panel's buttons are the room's controls.
+  void Methods(platform::MethodList& m) override;
 
  protected:
   void SetupStructure() override;

@@ -5,12 +5,22 @@
 #include "platform/widgets/Label.h"
 #include "room/DataUpgradeItemHelper.h"
 #include "room/RoomFind.h"
-#include "ui/UiButtonInvokeChain.h"
+#include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 
 #include <cmath>
 #include <string>
 
 namespace zantho {
+
+void UpgradePanel::Setup(RoomManager& system) { m_System.Reset(&system); }
+
+void UpgradePanel::Methods(platform::MethodList& m) {
+  UiPanelHelper::Methods(m);
+  m("TryCloseUpgradePanelInfrontofStudyPanel", [this] {
+    if (RoomManager* system = m_System.Get()) system->TryCloseUpgradePanelInfrontofStudyPanel();
+  });
+}
 
 void UpgradePanel::SetupStructure() {
   UiPanelHelper::SetupStructure();
@@ -41,13 +51,9 @@ void UpgradePanel::ShowPurchase(const StudyPurchase& purchase) {
   }
   if (platform::Label* label = m_Total.Get())
     label->SetText(std::to_string(static_cast<int>(std::floor(total))));
-  UiButtonInvokeChain::PushButton(m_Close.Get());
-  Show(true);
+  OpenRoomPanel(*this, m_Close.Get());
 }
 
-void UpgradePanel::Close() {
-  UiButtonInvokeChain::PopSpecifiedButton(m_Close.Get());
-  Show(false);
-}
+void UpgradePanel::Close() { CloseRoomPanel(*this, m_Close.Get()); }
 
 }  // namespace zantho

@@ -18,6 +18,7 @@ class Label;
 namespace zantho {
 
 class DataUpgradeItemHelper;
+class RoomManager;
 
 class UpgradePanel : public PanelHelper {
  public:
@@ -25,16 +26,21 @@ class UpgradePanel : public PanelHelper {
   static constexpr std::string_view CONST_RowsPath = "DataUpgradeRegion/StudyItemListGrid";
   static constexpr std::string_view CONST_TotalPath = "DataRegion/DataValue";
 
+  // The room that its close button tells.
+  void Setup(RoomManager& system);
   // Fills the rows and the total, pushes the close button and fades in.
   void ShowPurchase(const StudyPurchase& purchase);
   void Close();
   // The rows in attribute order.
   const std::vector<platform::Weak<DataUpgradeItemHelper>>& Rows() const { return m_UpgradePanelDataVecs; }
 
+  void Methods(platform::MethodList& m) override;
+
  protected:
   void SetupStructure() override;
 
  private:
+  platform::Weak<RoomManager> m_System;
   platform::Weak<platform::Button> m_Close;
   platform::Weak<platform::Label> m_Total;
   std::vector<platform::Weak<DataUpgradeItemHelper>> m_UpgradePanelDataVecs;

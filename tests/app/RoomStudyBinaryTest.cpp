@@ -38,7 +38,8 @@ TEST_F(RoomStudyBinaryTest, TwoPurchasesAtRisingPricesAreStored) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("text=\"Buy Newspaper for 40?\""), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("text=\"Buy Newspaper for 44?\""), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("DataRegion/DataValue active=1 alpha=1 text=\"2\""), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("DataRegion/DataValue active=1 alpha=1 text=\"2\""), std::string::npos)
+      << run.output;
   EXPECT_NE(run.output.find("Newspaper/Number active=1 alpha=1 text=\"1\""), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("MoneyValue active=1 alpha=1 text=\"916\""), std::string::npos) << run.output;
 
@@ -48,8 +49,9 @@ TEST_F(RoomStudyBinaryTest, TwoPurchasesAtRisingPricesAreStored) {
   EXPECT_NE(stored.find(R"("SavedStudyAmount":[{"Key":"Newspaper","Number":1},{"Key":"Diary","Number":2}])"),
             std::string::npos)
       << stored;
-  EXPECT_NE(stored.find(R"("m_PlayerDataAchievement":{"Keys":["StudyItemBuyTimesNewspaper"],"Values":["2"]})"),
-            std::string::npos)
+  EXPECT_NE(
+      stored.find(R"("m_PlayerDataAchievement":{"Keys":["StudyItemBuyTimesNewspaper"],"Values":["2"]})"),
+      std::string::npos)
       << stored;
 }
 
