@@ -114,6 +114,7 @@ void StudyPanel::RefreshStudyList() {
     row->GetGameObject().SetName(key);
     row->UI().SetLabel("Text", Localization::Get(table[static_cast<std::size_t>(*index)].DisplayName));
     row->UI().SetLabel("Number", std::to_string(units));
+    row->UI().SetSpriteName("Icon", std::string(CONST_StudyPicturePrefix) + key);
   }
   grid->Reposition();
 }

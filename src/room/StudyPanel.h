@@ -39,6 +39,8 @@ class StudyPanel : public PanelHelper {
       "StudyConfirmRegion/StudyConfirmItemsParent/Description";
   static constexpr std::string_view CONST_BuyPath =
       "StudyConfirmRegion/StudyConfirmItemsParent/StudyBuyButton";
+  // Each study item's picture is "Study/" followed by its key.
+  static constexpr std::string_view CONST_StudyPicturePrefix = "Study/";
   // The study panel is dimmed to this while the upgrade panel is in front of it.
   static constexpr float CONST_DimmedAlpha = 0.9f;
 

@@ -35,6 +35,8 @@ TEST_F(StudyPanelTest, TheDeskOpensTheListWithOneRowPerStockedItem) {
   EXPECT_EQ(LabelText(Row("Newspaper") + "/Number"), "3");
   EXPECT_EQ(LabelText(Row("Encyclopedia") + "/Text"), "Encyclopedia");
   EXPECT_EQ(LabelText(Row("Encyclopedia") + "/Number"), "2");
+  EXPECT_EQ(m_Harness.Get<platform::Sprite>(Row("Encyclopedia") + "/Icon")->SpriteName(),
+            "Study/Encyclopedia");
   EXPECT_EQ(UiButtonInvokeChain::Top(), m_Harness.Get<platform::Button>("UIRoot/StudyPanel/Back"));
   EXPECT_FALSE(Room()->IsInClearRoom());
   EXPECT_FLOAT_EQ(PanelAlpha(std::string(CONST_StudyPanel) + "/StudyConfirmRegion/StudyConfirmItemsParent"),
