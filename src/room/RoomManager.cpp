@@ -12,6 +12,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/world/AudioSource.h"
+#include "platform/world/Camera.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/EventMessagePanel.h"
 #include "room/GuidePanel.h"
@@ -46,22 +47,27 @@ const std::vector<std::string>& RoomManager::CustomerNameList() { return ZanthoS
 void RoomManager::Fields(platform::FieldVisitor& v) {
   Behaviour::Fields(v);
   v("m_UIRoot", m_UIRoot);
+  v("m_PlayerDataCamera", m_PlayerDataCamera);
 }
 
 void RoomManager::Methods(platform::MethodList& m) {
   FrameMethods(m);
   TravelMethods(m);
+  StudyMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
 // take their places between these.
 void RoomManager::Start() {
   FindSceneObjects();
+  FindStudyObjects();
   ReadTutorialStatus();
   if (!ZanthoSkillSetting::InitializeSkillSetting())
     platform::Log::Error("InitializeSkillSetting() load fail");
+  InitializeStudySetting();
   RefreshUIData();
   RunTutorialIntroductionStep();
+  CheckAndInitializeStudyAmount();
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;

@@ -8,6 +8,7 @@
 //   RoomManagerFrame.cpp   the frame step: highlight, back key, message queue
 //   RoomManagerExits.cpp   consultation, the title, leaving the game, deleting all data
 //   RoomManagerTravel.cpp  the travel panel and leaving for a session
+//   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
 
 #include "data/ZanthoConstant.h"
 #include "platform/core/Behaviour.h"
@@ -16,6 +17,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +26,7 @@
 namespace platform {
 class AudioSource;
 class Button;
+class Camera;
 class Label;
 class TweenAlpha;
 }  // namespace platform
@@ -39,6 +43,12 @@ class OnEscapeInvokeUiButtons;
 class RoomConfirmPanel;
 class UiPanelHelper;
 struct RoomTravelOption;
+class StudyPanel;
+class UpgradePanel;
+class PlayerDataPanel;
+class PlayerDataPopUpPanel;
+class PlayerDataMeshGenerator;
+class PlayerDataShowDataDescription;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
 // picture to show with it (empty for none), and whether it is good news.
@@ -103,6 +113,23 @@ class RoomManager : public platform::Behaviour {
   void TrySpendFreeToSoapBox();
   void TryHideGoToSoapBoxConfirm();
   void TryLoadSceneToSoapBox();
+  // Study
+  // Indexes the study table by key (scene start).
+  void InitializeStudySetting();
+  // Refills the study stock when the player is just back from a session and it runs low.
+  void CheckAndInitializeStudyAmount();
+  void TryShowStudyPanel();
+  void TryHideStudyPanel();
+  void PressStudyItem(std::string_view index);
+  void TryConfirmBuyStudyItem();
+  void TryCloseUpgradePanelInfrontofStudyPanel();
+  void TryShowPlayerDataPanel();
+  void ShowDataDescription(std::string_view key, PlayerDataShowDataDescription* source);
+  void CloseDataDescription();
+  // The study table's row of that key; nothing for a key the table does not know.
+  std::optional<int> StudyIndex(std::string_view key) const;
+  // The camera the interface is drawn with.
+  platform::Camera* UICamera() const;
 
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
@@ -116,6 +143,17 @@ class RoomManager : public platform::Behaviour {
   void ReadTutorialStatus();
   // Runs `operation` on this controller whenever the button is clicked (none: nothing).
   void BindClick(platform::Button* button, void (RoomManager::*operation)());
+
+  // Study
+  void FindStudyObjects();
+  void StudyMethods(platform::MethodList& m);
+  std::map<std::string, int, std::less<>> m_StudyIndexMap;
+  platform::Weak<platform::Camera> m_PlayerDataCamera;  // set in the scene file
+  platform::Weak<StudyPanel> m_StudyPanel;
+  platform::Weak<UpgradePanel> m_UpgradePanel;
+  platform::Weak<PlayerDataPanel> m_PlayerDataPanel;
+  platform::Weak<PlayerDataPopUpPanel> m_PlayerDataPopUpPanel;
+  platform::Weak<PlayerDataMeshGenerator> m_PlayerDataMeshGenerator;
 
   // Set in the scene file.
   platform::Weak<platform::GameObject> m_UIRoot;

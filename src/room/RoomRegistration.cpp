@@ -6,7 +6,16 @@
 #include "room/GuidePanel.h"
 #include "room/IntroductionPanel.h"
 #include "room/RoomConfirmPanel.h"
+#include "room/DataUpgradeItemHelper.h"
+#include "room/PlayerDataDescriptionLocalize.h"
+#include "room/PlayerDataMeshGenerator.h"
+#include "room/PlayerDataPanel.h"
+#include "room/PlayerDataPopUpPanel.h"
+#include "room/PlayerDataShowDataDescription.h"
 #include "room/RoomManager.h"
+#include "room/RoomStudyListUIHelper.h"
+#include "room/StudyPanel.h"
+#include "room/UpgradePanel.h"
 
 namespace zantho {
 
@@ -18,6 +27,16 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<GuidePanel>("GuidePanel");
   ComponentRegistry::Register<IntroductionPanel>("IntroductionPanel");
   ComponentRegistry::Register<RoomConfirmPanel>("RoomConfirmPanel");
+  // Study
+  ComponentRegistry::Register<StudyPanel>("StudyPanel");
+  ComponentRegistry::Register<RoomStudyListUIHelper>("RoomStudyListUIHelper");
+  ComponentRegistry::Register<UpgradePanel>("UpgradePanel");
+  ComponentRegistry::Register<DataUpgradeItemHelper>("DataUpgradeItemHelper");
+  ComponentRegistry::Register<PlayerDataPanel>("PlayerDataPanel");
+  ComponentRegistry::Register<PlayerDataPopUpPanel>("PlayerDataPopUpPanel");
+  ComponentRegistry::Register<PlayerDataShowDataDescription>("PlayerDataShowDataDescription");
+  ComponentRegistry::Register<PlayerDataDescriptionLocalize>("PlayerDataDescriptionLocalize");
+  ComponentRegistry::Register<PlayerDataMeshGenerator>("PlayerDataMeshGenerator");
 }
 
 }  // namespace zantho

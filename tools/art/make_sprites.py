@@ -170,6 +170,9 @@ def catalogue():
     sprites["Banners/Success"] = ui.ribbon(GREEN, "#3E8E46", stars=1)
     sprites["SkillBanner"] = ui.row_banner(False)
     sprites["SkillBanner_Select"] = ui.row_banner(True)
+    # The study list's rows at the desk.
+    sprites["CourseBanner"] = ui.row_banner(False)
+    sprites["CourseBanner_Select"] = ui.row_banner(True)
     # The session's skill button, its name plate and the banner that announces a skill.
     for folder in ("UI", "SoapBox"):
         sprites[f"{folder}/SkillBanner"] = ui.sliced_banner(PURPLE, PURPLE_DARK)
