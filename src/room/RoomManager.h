@@ -5,6 +5,7 @@
 //
 // The definitions are split by concern:
 //   RoomManager.cpp   scene start, the frame step, the shared operations
+//   RoomManagerSkills.cpp   the skill panel's operations and the bookshelf
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -22,6 +23,7 @@ class Label;
 
 namespace zantho {
 
+class SkillPanel;
 class UiPanelHelper;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
@@ -34,7 +36,8 @@ struct EventData {
 
 class RoomManager : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_MoneyValuePath = "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath =
+      "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_AudioPlayerPath = "AudioPlayer";
   static constexpr std::string_view CONST_SuccessClip = "success";
   static constexpr std::string_view CONST_DownClip = "down";
@@ -78,6 +81,39 @@ class RoomManager : public platform::Behaviour {
   int32_t m_TutorialStatus = -1;
   bool m_HasPassedTutoria = false;
   std::deque<EventData> m_EventQueue;
+
+  // Skills
+ public:
+  void TryShowSkillPanel();
+  void TryHideSkillPanel();
+  void PressSkillList(std::string_view key);
+  void TryLearnSkill();
+  void TryEquipSkill();
+  void TryUnEquipSkill();
+  void RefreshTopFollowerCondition();
+  bool CheckIfAbleToShownSkill(std::string_view key) const;
+  bool CheckIfAbleToLearnSkill(std::string_view key) const;
+  bool CheckIfAbleToEquipSkill(std::string_view key) const;
+  bool CheckIfAbleToUseSkill(std::string_view key) const;
+  std::vector<std::string> CollectShownSkillKeys() const;
+  std::vector<std::string> CollectEquipableSkillKeys() const;
+  // Fills the bookshelf with the share of skills learned; only once the tutorial is over.
+  void InitializeRoomBookShelf();
+  // The tutorial lets the skill panel offer its shortcut to the consultation.
+  void SetGoToConsultInSkillPanelOpenedByTutorial(bool allowed) {
+    m_IsGoToConsultInSkillPanelOpenedByTutorial = allowed;
+  }
+  bool IsGoToConsultInSkillPanelOpenedByTutorial() const {
+    return m_IsGoToConsultInSkillPanelOpenedByTutorial;
+  }
+  SkillPanel* GetSkillPanel() const { return m_SkillPanel.Get(); }
+
+ private:
+  void SetupSkillPanel();
+  void SkillsMethods(platform::MethodList& m);
+
+  platform::Weak<SkillPanel> m_SkillPanel;
+  bool m_IsGoToConsultInSkillPanelOpenedByTutorial = false;
 };
 
 }  // namespace zantho
