@@ -14,7 +14,8 @@ void RoomBookShelf::Fill(const platform::GameObject& root, std::size_t learned, 
   platform::GameObject* shelf = root.Find(CONST_ShelfPath);
   if (shelf == nullptr) return;
   const auto& books = shelf->Children();
-  for (std::size_t k = 1; k <= books.size(); ++k) books[k - 1]->SetActive(ShowsBook(learned, skills, k, books.size()));
+  for (std::size_t k = 1; k <= books.size(); ++k)
+    books[k - 1]->SetActive(ShowsBook(learned, skills, k, books.size()));
   if (platform::Panel* panel = shelf->GetComponent<platform::Panel>()) panel->SetAlpha(1.0f);
   if (platform::GameObject* decoration = root.Find(CONST_DecorationPath)) decoration->SetActive(true);
 }

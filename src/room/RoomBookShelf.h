@@ -11,7 +11,8 @@ namespace zantho {
 class RoomBookShelf {
  public:
   static constexpr std::string_view CONST_ShelfPath = "Room/RoomRegion/Background/BookShelfParent";
-  static constexpr std::string_view CONST_DecorationPath = "Room/RoomRegion/Background/BookShelfStatic_Register1";
+  static constexpr std::string_view CONST_DecorationPath =
+      "Room/RoomRegion/Background/BookShelfStatic_Register1";
 
   // Book k (1 to books) is shown when learned / skills reaches k / books. An empty skill
   // table shows no book.

@@ -64,27 +64,28 @@ void RoomManager::RefreshTopFollowerCondition() {
 }
 
 bool RoomManager::CheckIfAbleToShownSkill(std::string_view key) const {
-  return RoomSkillRules::CheckIfAbleToShownSkill(key, ZanthoStaticData::m_SkillSetting, ZanthoStaticData::PlayerData(),
-                                                 CustomerNameList());
+  return RoomSkillRules::CheckIfAbleToShownSkill(key, ZanthoStaticData::m_SkillSetting,
+                                                 ZanthoStaticData::PlayerData(), CustomerNameList());
 }
 
 bool RoomManager::CheckIfAbleToLearnSkill(std::string_view key) const {
-  return RoomSkillRules::CheckIfAbleToLearnSkill(key, ZanthoStaticData::m_SkillSetting, ZanthoStaticData::PlayerData(),
-                                                 CustomerNameList());
+  return RoomSkillRules::CheckIfAbleToLearnSkill(key, ZanthoStaticData::m_SkillSetting,
+                                                 ZanthoStaticData::PlayerData(), CustomerNameList());
 }
 
 bool RoomManager::CheckIfAbleToEquipSkill(std::string_view key) const {
-  return RoomSkillRules::CheckIfAbleToEquipSkill(key, ZanthoStaticData::m_SkillSetting, ZanthoStaticData::PlayerData());
+  return RoomSkillRules::CheckIfAbleToEquipSkill(key, ZanthoStaticData::m_SkillSetting,
+                                                 ZanthoStaticData::PlayerData());
 }
 
 bool RoomManager::CheckIfAbleToUseSkill(std::string_view key) const {
-  return RoomSkillRules::CheckIfAbleToUseSkill(key, ZanthoStaticData::m_SkillSetting, ZanthoStaticData::PlayerData(),
-                                               CustomerNameList());
+  return RoomSkillRules::CheckIfAbleToUseSkill(key, ZanthoStaticData::m_SkillSetting,
+                                               ZanthoStaticData::PlayerData(), CustomerNameList());
 }
 
 std::vector<std::string> RoomManager::CollectShownSkillKeys() const {
-  return RoomSkillRules::CollectShownSkillKeys(ZanthoStaticData::m_SkillSetting, ZanthoStaticData::PlayerData(),
-                                               CustomerNameList());
+  return RoomSkillRules::CollectShownSkillKeys(ZanthoStaticData::m_SkillSetting,
+                                               ZanthoStaticData::PlayerData(), CustomerNameList());
 }
 
 std::vector<std::string> RoomManager::CollectEquipableSkillKeys() const {

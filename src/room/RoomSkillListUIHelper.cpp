@@ -40,6 +40,8 @@ void RoomSkillListUIHelper::EnableTextColor(bool enable) {
   }
 }
 
-void RoomSkillListUIHelper::Methods(platform::MethodList& m) { m("Press", [this] { Press(); }); }
+void RoomSkillListUIHelper::Methods(platform::MethodList& m) {
+  m("Press", [this] { Press(); });
+}
 
 }  // namespace zantho

@@ -48,7 +48,8 @@ bool RoomSkillRules::CheckIfAbleToEquipSkill(std::string_view key, const ZanthoS
 }
 
 bool RoomSkillRules::CheckIfAbleToUseSkill(std::string_view key, const ZanthoSkillTable& table,
-                                           const ZanthoPlayerData& player, const std::vector<std::string>& kinds) {
+                                           const ZanthoPlayerData& player,
+                                           const std::vector<std::string>& kinds) {
   return ZanthoStaticData::CheckIsAbleToUseSkill(key, table, player, kinds);
 }
 

@@ -112,7 +112,8 @@ RoomSkillListUIHelper* SkillPanel::MakeRow(const std::string& key) {
   object->SetName(key);
   RoomSkillListUIHelper* row = object->GetComponent<RoomSkillListUIHelper>();
   if (row == nullptr) {
-    platform::Log::Error("RefreshSkillList() the row template has no RoomSkillListUIHelper: " + m_SkillRowTemplate);
+    platform::Log::Error("RefreshSkillList() the row template has no RoomSkillListUIHelper: " +
+                         m_SkillRowTemplate);
     platform::GameObject::Destroy(*object);
     return nullptr;
   }
@@ -167,7 +168,7 @@ void SkillPanel::ShowRequirement(const ZanthoSkillSetting& skill) {
   SetActive(m_Conditions, !either);
   SetActive(m_ConditionsEither, either);
   const std::string prefix(skill.CheckIsAbleToActiveSkill(Player(), Kinds()) ? CONST_RequirementMetColor
-                                                                              : CONST_RequirementUnmetColor);
+                                                                             : CONST_RequirementUnmetColor);
   if (either) {
     m_Requirement.SetLabel(CONST_ConditionNumberEither, prefix + std::to_string(skill.EitherCondition));
     return;
@@ -196,14 +197,14 @@ void SkillPanel::ShowButtons(const std::string& key) {
   const std::string name = Localization::Get(skill.DisplayName);
   if (learned) {
     m_Requirement.SetLabel("TitleText", Localization::Get("Room.SkillConsume"));
-    m_Requirement.SetLabel("Description",
-                           ReplacePlaceholder(Localization::Get("Room.SkillEquipmentQuestion"), "(skill)", name));
+    m_Requirement.SetLabel(
+        "Description", ReplacePlaceholder(Localization::Get("Room.SkillEquipmentQuestion"), "(skill)", name));
     return;
   }
   m_Requirement.SetLabel("TitleText", Localization::Get("Room.Requirement"));
-  m_Requirement.SetLabel("Description", learnable
-                                            ? ReplacePlaceholder(Localization::Get("Room.LearnSkill"), "(skill)", name)
-                                            : Localization::Get("Room.FollowerNotEnough"));
+  m_Requirement.SetLabel("Description",
+                         learnable ? ReplacePlaceholder(Localization::Get("Room.LearnSkill"), "(skill)", name)
+                                   : Localization::Get("Room.FollowerNotEnough"));
 }
 
 void SkillPanel::TryLearnSkill() {

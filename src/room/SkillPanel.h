@@ -34,7 +34,8 @@ class SkillPanel : public PanelHelper {
   static constexpr std::string_view CONST_ConditionsPath = "RequirementRegion/DisplayItemParent/Conditions";
   static constexpr std::string_view CONST_ConditionsEitherPath =
       "RequirementRegion/DisplayItemParent/ConditionsEitherPanel";
-  static constexpr std::string_view CONST_LearnButtonPath = "RequirementRegion/DisplayItemParent/LearnEquiplButton";
+  static constexpr std::string_view CONST_LearnButtonPath =
+      "RequirementRegion/DisplayItemParent/LearnEquiplButton";
   static constexpr std::string_view CONST_GoToConsultPath = "CoverBG/GoToConsultInSkillPanel";
   static constexpr std::string_view CONST_PlayerDataPath = "PlayerData";
   static constexpr std::string_view CONST_ConditionNumberPrefix = "ConditionNumber";
