@@ -56,7 +56,8 @@ TEST_F(BookShelfTest, FourOfTwentyThreeShowTheFirstOfTenBooks) {
   PassTutorial();
   OpenRoom();
   ASSERT_EQ(BooksShown().size(), 10u);
-  EXPECT_EQ(BooksShown(), (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
+  EXPECT_EQ(BooksShown(),
+            (std::vector<bool>{true, false, false, false, false, false, false, false, false, false}));
   EXPECT_FLOAT_EQ(ShelfAlpha(), 1.0f);
   EXPECT_TRUE(m_Harness.Find(CONST_DecorationPath)->ActiveSelf());
 }

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{"OneAtLevelSevenCountsTen", {{"OldMan", 7, 1}}, true, false, true},
                       CheckCase{"OneAtLevelSixCountsOne", {{"OldMan", 6, 1}}, true, false, false},
                       CheckCase{"TenOfOneKind", {{"YoungWoman", 1, 10}}, true, true, true},
-                      CheckCase{"NineAndNineAreNotTen", {{"OldMan", 1, 9}, {"AdultMan", 1, 9}}, true, false, false},
+                      CheckCase{
+                          "NineAndNineAreNotTen", {{"OldMan", 1, 9}, {"AdultMan", 1, 9}}, true, false, false},
                       CheckCase{"LevelSevenElsewhereLiftsAnotherKind",
                                 {{"OldMan", 7, 1}, {"AdultMan", 1, 1}},
                                 true,
@@ -62,15 +63,12 @@ TEST_P(EachSkillChecksTest, EveryAskedKindCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Followers, EachSkillChecksTest,
-    ::testing::Values(CheckCase{"NoYoungWoman", {{"OldMan", 1, 2}}, false, false, false},
-                      CheckCase{"OneOfEach", {{"OldMan", 1, 1}, {"YoungWoman", 1, 1}}, true, false, false},
-                      CheckCase{"Enough", {{"OldMan", 3, 2}, {"YoungWoman", 1, 1}}, true, true, true},
-                      CheckCase{"OtherKindsDoNotHelp", {{"AdultMan", 1, 5}, {"YoungWoman", 1, 1}}, false, false, false},
-                      CheckCase{"LevelSevenMakesOneWorthTen",
-                                {{"OldMan", 7, 1}, {"YoungWoman", 1, 1}},
-                                true,
-                                false,
-                                true}),
+    ::testing::Values(
+        CheckCase{"NoYoungWoman", {{"OldMan", 1, 2}}, false, false, false},
+        CheckCase{"OneOfEach", {{"OldMan", 1, 1}, {"YoungWoman", 1, 1}}, true, false, false},
+        CheckCase{"Enough", {{"OldMan", 3, 2}, {"YoungWoman", 1, 1}}, true, true, true},
+        CheckCase{"OtherKindsDoNotHelp", {{"AdultMan", 1, 5}, {"YoungWoman", 1, 1}}, false, false, false},
+        CheckCase{"LevelSevenMakesOneWorthTen", {{"OldMan", 7, 1}, {"YoungWoman", 1, 1}}, true, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using RoomSkillRulesTest = SkillPanelFixture;

@@ -24,7 +24,8 @@ inline constexpr const char* CONST_EquipButtonPath =
 inline constexpr const char* CONST_UnEquipButtonPath =
     "UIRoot/SkillPanel/RequirementRegion/DisplayItemParent/SkillCancelButton";
 inline constexpr const char* CONST_GoToConsultPath = "UIRoot/SkillPanel/CoverBG/GoToConsultInSkillPanel";
-inline constexpr const char* CONST_GridPath = "UIRoot/SkillPanel/SkillListRegion/SkillListScrollList/SkillListGrid";
+inline constexpr const char* CONST_GridPath =
+    "UIRoot/SkillPanel/SkillListRegion/SkillListScrollList/SkillListGrid";
 
 class SkillPanelFixture : public RoomFixture {
  protected:
@@ -57,7 +58,8 @@ class SkillPanelFixture : public RoomFixture {
   }
   static void SeedSkills(std::initializer_list<ZanthoSkillSetting> skills) {
     ZanthoStaticData::m_SkillSetting.clear();
-    for (const ZanthoSkillSetting& skill : skills) ZanthoStaticData::m_SkillSetting.emplace(skill.SkillKey, skill);
+    for (const ZanthoSkillSetting& skill : skills)
+      ZanthoStaticData::m_SkillSetting.emplace(skill.SkillKey, skill);
   }
   static void SeedRealSkills() { ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting()); }
 

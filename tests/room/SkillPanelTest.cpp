@@ -48,7 +48,8 @@ TEST_F(SkillPanelTest, TheListShowsLearnedSkillsAndThoseTheFollowersAllowInTable
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"RapKing", "CharmKing", "Gangster", "Gigolo", "Alpha"}));
   EXPECT_EQ(ShownRows(), Room()->CollectShownSkillKeys());
   EXPECT_FALSE(Active("UIRoot/SkillPanel/SkillListRegion/SkillListEmptyString"));
-  EXPECT_EQ(LabelText(std::string(CONST_GridPath) + "/RapKing/Title"), Localization::Get("Skill.Name.RapKing"));
+  EXPECT_EQ(LabelText(std::string(CONST_GridPath) + "/RapKing/Title"),
+            Localization::Get("Skill.Name.RapKing"));
   EXPECT_EQ(m_Harness.Get<platform::Sprite>(std::string(CONST_GridPath) + "/RapKing/Icon")->SpriteName(),
             "Skills/RapKing");
   const auto alpha = [this](const char* key) {
@@ -79,7 +80,8 @@ TEST_F(SkillPanelTest, RowsFollowTheFollowersBetweenTwoOpenings) {
   Room()->TryHideSkillPanel();
   AddFollowers("YoungMan", 1, 1);
   Room()->TryShowSkillPanel();
-  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"OpinionLeader", "RapKing"})) << "table order, not the order made";
+  EXPECT_EQ(ShownRows(), (std::vector<std::string>{"OpinionLeader", "RapKing"}))
+      << "table order, not the order made";
 }
 
 struct DragCase {
@@ -177,7 +179,8 @@ class SkillLearnEitherTest : public SkillPanelFixture, public ::testing::WithPar
 
 TEST_P(SkillLearnEitherTest, TheLargestKindFirstInKindOrderPays) {
   SeedSkills({Skill("OpinionLeader", 3)});
-  for (const auto& [kind, levelCount] : GetParam().followers) AddFollowers(kind, levelCount.first, levelCount.second);
+  for (const auto& [kind, levelCount] : GetParam().followers)
+    AddFollowers(kind, levelCount.first, levelCount.second);
   OpenSkillPanel();
   Select("OpinionLeader");
   ASSERT_TRUE(Active(CONST_LearnButtonPath));
@@ -188,7 +191,8 @@ TEST_P(SkillLearnEitherTest, TheLargestKindFirstInKindOrderPays) {
   EXPECT_FALSE(Active(CONST_LearnButtonPath));
   EXPECT_TRUE(Active(CONST_EquipButtonPath)) << "selected again, now learned";
   EXPECT_EQ(RequirementLabel("TitleText"), Localization::Get("Room.SkillConsume"));
-  EXPECT_FLOAT_EQ(m_Harness.Get<platform::Label>(std::string(CONST_GridPath) + "/OpinionLeader/Title")->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(
+      m_Harness.Get<platform::Label>(std::string(CONST_GridPath) + "/OpinionLeader/Title")->Alpha(), 1.0f);
   const platform::Json stored = StoredRecord();
   ASSERT_TRUE(stored.contains("HaveLearnedSkills"));
   EXPECT_EQ(stored["HaveLearnedSkills"], platform::Json::array({"OpinionLeader"}));
@@ -219,7 +223,8 @@ TEST_F(SkillPanelTest, AnEachSkillTakesItsNumberOfEveryKind) {
   EXPECT_EQ(Followers("OldWoman"), 1);
   EXPECT_EQ(Followers("AdultWoman"), 0);
   EXPECT_EQ(Followers("YoungMan"), 2);
-  EXPECT_EQ(LabelText("UIRoot/SkillPanel/PlayerData/ConditionNumber1"), "1") << "the strip shows what is left";
+  EXPECT_EQ(LabelText("UIRoot/SkillPanel/PlayerData/ConditionNumber1"), "1")
+      << "the strip shows what is left";
 }
 
 TEST_F(SkillPanelTest, AnEachSkillShortOfOneKindIsRefusedAndTakesNobody) {
@@ -267,8 +272,10 @@ TEST_F(SkillPanelTest, EquippingReplacesTheEquippedSkillAndIsSavedAtOnce) {
   ASSERT_TRUE(m_Harness.Press(CONST_EquipButtonPath));
   EXPECT_EQ(Player().EquippedSkillKey, "CharmKing");
   EXPECT_EQ(StoredRecord()["EquippedSkillKey"], "CharmKing");
-  EXPECT_TRUE(m_Harness.Get<platform::Sprite>(std::string(CONST_GridPath) + "/CharmKing/Equipment")->Enabled());
-  EXPECT_FALSE(m_Harness.Get<platform::Sprite>(std::string(CONST_GridPath) + "/RapKing/Equipment")->Enabled());
+  EXPECT_TRUE(
+      m_Harness.Get<platform::Sprite>(std::string(CONST_GridPath) + "/CharmKing/Equipment")->Enabled());
+  EXPECT_FALSE(
+      m_Harness.Get<platform::Sprite>(std::string(CONST_GridPath) + "/RapKing/Equipment")->Enabled());
 }
 
 TEST_F(SkillPanelTest, UnequippingTheEquippedSkillIsSavedAndAnotherChangesNothing) {
@@ -320,7 +327,8 @@ struct ShortcutCase {
 };
 void PrintTo(const ShortcutCase& c, std::ostream* out) { *out << c.name; }
 
-class SkillConsultShortcutTest : public SkillPanelFixture, public ::testing::WithParamInterface<ShortcutCase> {};
+class SkillConsultShortcutTest : public SkillPanelFixture,
+                                 public ::testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(SkillConsultShortcutTest, ShowsOnlyForASkillOutOfReach) {
   SeedSkills({Skill("RapKing", 0, {{"YoungMan", 2}})});
