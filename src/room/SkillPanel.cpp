@@ -189,8 +189,8 @@ void SkillPanel::ShowButtons(const std::string& key) {
   const bool learnable = RoomSkillRules::CheckIfAbleToLearnSkill(key, Table(), Player(), Kinds());
   const bool consultAllowed = m_System != nullptr && m_System->IsGoToConsultInSkillPanelOpenedByTutorial();
 
-  SetSpriteObjectActive(m_Requirement, CONST_UnEquipSprite, equipped);
-  SetSpriteObjectActive(m_Requirement, CONST_EquipSprite, learned && !equipped);
+  SetSpriteObjectActive(m_Requirement, CONST_UnEquipButton, equipped);
+  SetSpriteObjectActive(m_Requirement, CONST_EquipButton, learned && !equipped);
   SetActive(m_LearnButton, learnable && !learned);
   SetActive(m_GoToConsult, !learned && !learnable && consultAllowed);
 

@@ -40,8 +40,8 @@ class SkillPanel : public PanelHelper {
   static constexpr std::string_view CONST_PlayerDataPath = "PlayerData";
   static constexpr std::string_view CONST_ConditionNumberPrefix = "ConditionNumber";
   static constexpr std::string_view CONST_ConditionNumberEither = "ConditionNumberEither";
-  static constexpr std::string_view CONST_UnEquipSprite = "SkillCancelButton";
-  static constexpr std::string_view CONST_EquipSprite = "SkillEquiplButton";
+  static constexpr std::string_view CONST_UnEquipButton = "SkillCancelButton";
+  static constexpr std::string_view CONST_EquipButton = "SkillEquiplButton";
   static constexpr std::string_view CONST_RequirementMetColor = "[00FF00]";
   static constexpr std::string_view CONST_RequirementUnmetColor = "[FF0000]";
   // More rows than this do not fit, so only then may the list be dragged.
