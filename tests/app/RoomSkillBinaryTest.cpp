@@ -63,7 +63,8 @@ TEST_P(RoomSkillBinaryTest, ALearnedSkillIsStoredAndPaidForWithFollowers) {
   EXPECT_EQ((*stored)["HaveLearnedSkills"], platform::Json::array({c.skill}));
   EXPECT_EQ((*stored)["EquippedSkillKey"], c.skill);
   std::map<std::string, int> left;
-  for (const platform::Json& follower : (*stored)["m_FollowerArray"]) ++left[follower["Prefab"].get<std::string>()];
+  for (const platform::Json& follower : (*stored)["m_FollowerArray"])
+    ++left[follower["Prefab"].get<std::string>()];
   for (const auto& [kind, count] : c.left) EXPECT_EQ(left[kind], count) << kind;
 }
 
@@ -71,9 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, RoomSkillBinaryTest,
     ::testing::Values(
         // "either" 4: the first of the two largest kinds gives four of its level-2 followers.
-        LearnCase{"Either", "CharmKing", {{"OldWoman", {2, 4}}, {"AdultMan", {2, 4}}}, {{"OldWoman", 0}, {"AdultMan", 4}}},
+        LearnCase{"Either",
+                  "CharmKing",
+                  {{"OldWoman", {2, 4}}, {"AdultMan", {2, 4}}},
+                  {{"OldWoman", 0}, {"AdultMan", 4}}},
         // "each": 2 YoungMan, taken from level 1 up.
-        LearnCase{"Each", "RapKing", {{"YoungMan", {1, 3}}, {"OldMan", {1, 1}}}, {{"YoungMan", 1}, {"OldMan", 1}}}),
+        LearnCase{
+            "Each", "RapKing", {{"YoungMan", {1, 3}}, {"OldMan", {1, 1}}}, {{"YoungMan", 1}, {"OldMan", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
