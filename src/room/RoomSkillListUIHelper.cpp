@@ -20,7 +20,7 @@ UiCollector& RoomSkillListUIHelper::UI() {
 }
 
 void RoomSkillListUIHelper::Press() {
-  if (m_System != nullptr) m_System->PressSkillList(GetGameObject().Name());
+  if (RoomManager* system = m_System.Get()) system->PressSkillList(GetGameObject().Name());
 }
 
 platform::Sprite* RoomSkillListUIHelper::Banner() {

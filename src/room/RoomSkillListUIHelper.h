@@ -24,7 +24,7 @@ class RoomSkillListUIHelper : public platform::Behaviour {
   static constexpr float CONST_TextEnableAlpha = 1.0f;
   static constexpr float CONST_TextDisableAlpha = 0.6f;
 
-  void SetSystem(RoomManager* system) { m_System = system; }
+  void SetSystem(RoomManager* system) { m_System.Reset(system); }
   void Press();
   void SwitchSelect(bool selected);
   // Full or dimmed opacity of "Title" and "Description"; each keeps its own colour.
@@ -42,7 +42,7 @@ class RoomSkillListUIHelper : public platform::Behaviour {
   void SetupUI();
   platform::Sprite* Banner();
 
-  RoomManager* m_System = nullptr;  // the controller, which outlives its rows
+  platform::Weak<RoomManager> m_System;  // the controller
   UiCollector m_UICollector;
   bool m_IsSetUp = false;
   platform::Weak<platform::Sprite> m_Banner;

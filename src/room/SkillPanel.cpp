@@ -117,7 +117,7 @@ RoomSkillListUIHelper* SkillPanel::MakeRow(const std::string& key) {
     platform::GameObject::Destroy(*object);
     return nullptr;
   }
-  row->SetSystem(m_System);
+  row->SetSystem(m_System.Get());
   m_SkillList[key].Reset(row);
   return row;
 }
@@ -187,7 +187,7 @@ void SkillPanel::ShowButtons(const std::string& key) {
   const bool learned = RoomSkillRules::IsLearned(key, Player());
   const bool equipped = key == Player().EquippedSkillKey;
   const bool learnable = RoomSkillRules::CheckIfAbleToLearnSkill(key, Table(), Player(), Kinds());
-  const bool consultAllowed = m_System != nullptr && m_System->IsGoToConsultInSkillPanelOpenedByTutorial();
+  const bool consultAllowed = m_System && m_System->IsGoToConsultInSkillPanelOpenedByTutorial();
 
   SetSpriteObjectActive(m_Requirement, CONST_UnEquipButton, equipped);
   SetSpriteObjectActive(m_Requirement, CONST_EquipButton, learned && !equipped);
@@ -224,7 +224,7 @@ void SkillPanel::TryLearnSkill() {
   RefreshTopFollowerCondition();
   RefreshSkillList();
   PressSkillList(m_SelectSkillKey);
-  if (m_System != nullptr) m_System->PlaySuccessSound();
+  if (RoomManager* system = m_System.Get()) system->PlaySuccessSound();
   LoadPlayerData::Save();
 }
 
@@ -269,9 +269,10 @@ void SkillPanel::TryUnEquipSkill() {
 }
 
 void SkillPanel::TryGoToConsult() {
-  if (m_System == nullptr) return;
+  RoomManager* system = m_System.Get();
+  if (system == nullptr) return;
   platform::Binding consult;
-  consult.target.Reset(&m_System->GetGameObject());
+  consult.target.Reset(&system->GetGameObject());
   consult.method = "TryGoToConsult";
   platform::InvokeBindings({consult});
 }

@@ -50,7 +50,7 @@ class SkillPanel : public PanelHelper {
   static constexpr int CONST_SkillLearnAchievementPoints = 10;
 
   // The controller, set when it finds the panel; rows are given it as they are made.
-  void SetSystem(RoomManager* system) { m_System = system; }
+  void SetSystem(RoomManager* system) { m_System.Reset(system); }
 
   void TryShowSkillPanel();
   void TryHideSkillPanel();
@@ -81,7 +81,7 @@ class SkillPanel : public PanelHelper {
 
   std::string m_SkillRowTemplate;  // the row template, set in the scene
 
-  RoomManager* m_System = nullptr;  // the controller, which outlives its panels
+  platform::Weak<RoomManager> m_System;  // the controller
   std::string m_SelectSkillKey;
   std::map<std::string, platform::Weak<RoomSkillListUIHelper>, std::less<>> m_SkillList;
   platform::Weak<platform::GameObject> m_GridObject;
