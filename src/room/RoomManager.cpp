@@ -54,6 +54,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   FrameMethods(m);
   TravelMethods(m);
   StudyMethods(m);
+  SkillsMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
@@ -61,9 +62,10 @@ void RoomManager::Methods(platform::MethodList& m) {
 void RoomManager::Start() {
   FindSceneObjects();
   FindStudyObjects();
+  SetupSkillPanel();
   ReadTutorialStatus();
-  if (!ZanthoSkillSetting::InitializeSkillSetting())
-    platform::Log::Error("InitializeSkillSetting() load fail");
+  if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
+  InitializeRoomBookShelf();
   InitializeStudySetting();
   RefreshUIData();
   RunTutorialIntroductionStep();

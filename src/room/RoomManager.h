@@ -9,6 +9,7 @@
 //   RoomManagerExits.cpp   consultation, the title, leaving the game, deleting all data
 //   RoomManagerTravel.cpp  the travel panel and leaving for a session
 //   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
+//   RoomManagerSkills.cpp  the skill panel's operations and the bookshelf
 
 #include "data/ZanthoConstant.h"
 #include "platform/core/Behaviour.h"
@@ -41,6 +42,7 @@ class OnDoubleEscape;
 class OnEscape;
 class OnEscapeInvokeUiButtons;
 class RoomConfirmPanel;
+class SkillPanel;
 class UiPanelHelper;
 struct RoomTravelOption;
 class StudyPanel;
@@ -202,6 +204,30 @@ class RoomManager : public platform::Behaviour {
   int32_t m_GoToSoapBoxHighCost = ZanthoConstant::CONST_GoToSoapBoxHighCost;
   int32_t m_GoToSoapBoxHighExtraSec = ZanthoConstant::CONST_GoToSoapBoxHighExtraSec;
   int32_t m_GoToSoapBoxFreeReduceSec = ZanthoConstant::CONST_GoToSoapBoxFreeReduceSec;
+  // Skills
+ public:
+  void TryShowSkillPanel();
+  void TryHideSkillPanel();
+  void PressSkillList(std::string_view key);
+  void TryLearnSkill();
+  void TryEquipSkill();
+  void TryUnEquipSkill();
+  void RefreshTopFollowerCondition();
+  bool CheckIfAbleToShownSkill(std::string_view key) const;
+  bool CheckIfAbleToLearnSkill(std::string_view key) const;
+  bool CheckIfAbleToEquipSkill(std::string_view key) const;
+  bool CheckIfAbleToUseSkill(std::string_view key) const;
+  std::vector<std::string> CollectShownSkillKeys() const;
+  std::vector<std::string> CollectEquipableSkillKeys() const;
+  // Fills the bookshelf with the share of skills learned; only once the tutorial is over.
+  void InitializeRoomBookShelf();
+  SkillPanel* GetSkillPanel() const { return m_SkillPanel.Get(); }
+
+ private:
+  void SetupSkillPanel();
+  void SkillsMethods(platform::MethodList& m);
+
+  platform::Weak<SkillPanel> m_SkillPanel;
 };
 
 }  // namespace zantho

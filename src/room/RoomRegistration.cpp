@@ -16,6 +16,8 @@
 #include "room/RoomStudyListUIHelper.h"
 #include "room/StudyPanel.h"
 #include "room/UpgradePanel.h"
+#include "room/RoomSkillListUIHelper.h"
+#include "room/SkillPanel.h"
 
 namespace zantho {
 
@@ -37,6 +39,8 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<PlayerDataShowDataDescription>("PlayerDataShowDataDescription");
   ComponentRegistry::Register<PlayerDataDescriptionLocalize>("PlayerDataDescriptionLocalize");
   ComponentRegistry::Register<PlayerDataMeshGenerator>("PlayerDataMeshGenerator");
+  ComponentRegistry::Register<SkillPanel>("SkillPanel");
+  ComponentRegistry::Register<RoomSkillListUIHelper>("RoomSkillListUIHelper");
 }
 
 }  // namespace zantho

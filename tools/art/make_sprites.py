@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import crosspromo  # noqa: E402
+import bookshelf  # noqa: E402
 import icons  # noqa: E402
 import logo  # noqa: E402
 import people  # noqa: E402
@@ -189,6 +190,9 @@ def catalogue():
     for name in FURNITURE:
         sprites[f"Room/{name}"] = room.furniture(name)
     sprites["ForbiddenMark"] = room.furniture("ForbiddenMark")
+    for index in range(1, len(bookshelf.SHELF_BOOK_COLOURS) + 1):
+        sprites[f"Room/ShelfBook{index}"] = bookshelf.shelf_book(index)
+    sprites["Room/ShelfTrophy"] = bookshelf.shelf_trophy()
     for key in table_keys("StudySetting"):
         sprites[f"Study/{key}"] = room.study_item(key)
     for key in table_keys("SkillSetting"):
