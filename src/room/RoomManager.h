@@ -4,7 +4,8 @@
 // is its own behaviour (found by path when the scene starts) that the controller calls.
 //
 // The definitions are split by concern:
-//   RoomManager.cpp   scene start, the frame step, the shared operations
+//   RoomManager.cpp            scene start, the frame step, the shared operations
+//   RoomManagerFollowers.cpp   the follower panel, the follower information, the idols, the trader
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -22,6 +23,9 @@ class Label;
 
 namespace zantho {
 
+class FollowerInfoPanel;
+class FollowerMarketTradePanel;
+class FollowerPanel;
 class UiPanelHelper;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
@@ -34,7 +38,8 @@ struct EventData {
 
 class RoomManager : public platform::Behaviour {
  public:
-  static constexpr std::string_view CONST_MoneyValuePath = "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
+  static constexpr std::string_view CONST_MoneyValuePath =
+      "Room/RoomRegion/TopZone/MoneyBackground/MoneyValue";
   static constexpr std::string_view CONST_AudioPlayerPath = "AudioPlayer";
   static constexpr std::string_view CONST_SuccessClip = "success";
   static constexpr std::string_view CONST_DownClip = "down";
@@ -58,6 +63,30 @@ class RoomManager : public platform::Behaviour {
   int32_t TutorialStatus() const { return m_TutorialStatus; }
   const std::deque<EventData>& EventQueue() const { return m_EventQueue; }
 
+  // Followers
+  void TryShowFollwerPanel();
+  void TryHideFollwerPanel();
+  void TrySelectFollower(std::string_view kind);
+  // The kind chosen in the follower panel in this visit; empty before any.
+  std::string SelectedFollowerKind() const;
+  void TryShowFollowerInfoPanel();
+  void TryCloseFollowerInfoPanel();
+  void InitializeRoomFollowerIdols();
+  // The trader's visit: the room event shows the trader, whose tap opens the trade panel.
+  void ShowFollowerMarketMerchant();
+  void TryShowFollowerMarketTradePanel();
+  void TryHideFollowerMarketTradePanel();
+  void RefreshFollowerMarketTradePanelContent();
+  void TryPressFollowerMarketSourceIconUp();
+  void TryPressFollowerMarketSourceIconDown();
+  void TryPressFollowerMarketSourceNumberUp();
+  void TryPressFollowerMarketSourceNumberDown();
+  void TryPressFollowerMarketTargetIconUp();
+  void TryPressFollowerMarketTargetIconDown();
+  void TryConfirmFollowerMarketTrade();
+  // Null until the trader's panel has been made in this visit.
+  FollowerMarketTradePanel* GetFollowerMarketTradePanel() const;
+
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
 
@@ -74,6 +103,17 @@ class RoomManager : public platform::Behaviour {
   platform::Weak<platform::Label> m_MoneyValue;
   platform::Weak<platform::AudioSource> m_AudioPlayer;
   std::vector<platform::Weak<UiPanelHelper>> m_ClearRoomPanels;
+
+  // Followers
+  void FindFollowerObjects();
+  void FollowersMethods(platform::MethodList& m);
+  platform::Routine StartMakeFollowerMarketTradePanel();
+  platform::Weak<FollowerPanel> m_FollowerPanel;
+  platform::Weak<FollowerInfoPanel> m_FollowerInfoPanel;
+  platform::Weak<platform::GameObject> m_FollowerIdolParent;
+  platform::Weak<platform::GameObject> m_FollowerMarketMerchant;
+  platform::Weak<FollowerMarketTradePanel> m_FollowerMarketTradePanel;
+  bool m_IsMakingFollowerMarketTradePanel = false;
 
   int32_t m_TutorialStatus = -1;
   bool m_HasPassedTutoria = false;
