@@ -40,7 +40,8 @@ void FollowerInfoPanel::Open() {
   if (platform::GameObject* grid = GetGameObject().Find(CONST_GridPath)) {
     if (platform::Grid* layout = grid->GetComponent<platform::Grid>()) layout->Reposition();
   }
-  m_UIs.SetLabel(CONST_DescriptionLabel, platform::Localization::Get(anyShown ? CONST_DescriptionKey : CONST_NoFollowerKey));
+  m_UIs.SetLabel(CONST_DescriptionLabel,
+                 platform::Localization::Get(anyShown ? CONST_DescriptionKey : CONST_NoFollowerKey));
   UiButtonInvokeChain::PushButton(CloseButton());
   Show(true);
 }

@@ -25,7 +25,8 @@ void FollowerListUIHelper::OnCreate() {
   m_ScrollView.Reset(SceneFind::ComponentFind<platform::ScrollView>(&self, CONST_ScrollPath));
   m_Grid.Reset(SceneFind::ComponentFind<platform::Grid>(&self, CONST_GridPath));
   m_Extent.Reset(SceneFind::ComponentFind<platform::Sprite>(&self, CONST_ExtentPath));
-  if (const platform::Grid* grid = m_Grid.Get()) m_GridTop = grid->GetGameObject().GetTransform().LocalPosition().y;
+  if (const platform::Grid* grid = m_Grid.Get())
+    m_GridTop = grid->GetGameObject().GetTransform().LocalPosition().y;
 }
 
 float FollowerListUIHelper::CellHeight() const {

@@ -26,7 +26,9 @@ std::string FirstOtherKind(const std::vector<std::string>& kinds, const std::str
   return {};
 }
 
-int32_t TargetFor(int32_t sourceNumber) { return sourceNumber / FollowerMarketTrade::CONST_FollowerMarketTradeRatio; }
+int32_t TargetFor(int32_t sourceNumber) {
+  return sourceNumber / FollowerMarketTrade::CONST_FollowerMarketTradeRatio;
+}
 
 std::string TakeName(std::deque<std::string>& names) {
   if (names.empty()) return {};
@@ -41,13 +43,15 @@ FollowerTradeOffer FollowerMarketTrade::Refresh(FollowerTradeOffer offer, const 
                                                 const std::vector<std::string>& kinds) {
   if (kinds.empty()) return offer;
   if (offer.Source.empty()) {
-    const auto owned = std::find_if(kinds.begin(), kinds.end(),
-                                    [&record](const std::string& kind) { return record.GetFollowerNumber(kind) >= 1; });
+    const auto owned = std::find_if(kinds.begin(), kinds.end(), [&record](const std::string& kind) {
+      return record.GetFollowerNumber(kind) >= 1;
+    });
     offer.Source = owned != kinds.end() ? *owned : kinds.front();
     offer.SourceNumber = record.GetFollowerNumber(offer.Source);
   }
   if (offer.Target.empty()) offer.Target = FirstOtherKind(kinds, offer.Source);
-  if (offer.SourceNumber > 0) offer.SourceNumber = std::min(offer.SourceNumber, record.GetFollowerNumber(offer.Source));
+  if (offer.SourceNumber > 0)
+    offer.SourceNumber = std::min(offer.SourceNumber, record.GetFollowerNumber(offer.Source));
   offer.TargetNumber = TargetFor(offer.SourceNumber);
   return offer;
 }
@@ -138,8 +142,8 @@ bool FollowerMarketTrade::Trade(const FollowerTradeOffer& offer, ZanthoPlayerDat
     follower.Prefab = offer.Target;
     follower.ReligionLevel = 1;
     follower.ReligionValue = 0.0f;
-    follower.FollowerName =
-        TakeName(female ? ZanthoStaticData::s_TempFemaleFollwerNames : ZanthoStaticData::s_TempMaleFollwerNames);
+    follower.FollowerName = TakeName(female ? ZanthoStaticData::s_TempFemaleFollwerNames
+                                            : ZanthoStaticData::s_TempMaleFollwerNames);
     record.AddFollower(std::move(follower));
   }
   return true;

@@ -32,17 +32,21 @@ class FollowerMarketTrade {
                                     const std::vector<std::string>& kinds);
   // The source moves `step` kinds on (wrapping); the target becomes the first other kind and
   // both numbers 0.
-  static FollowerTradeOffer MoveSource(FollowerTradeOffer offer, int step, const std::vector<std::string>& kinds);
+  static FollowerTradeOffer MoveSource(FollowerTradeOffer offer, int step,
+                                       const std::vector<std::string>& kinds);
   // The target moves `step` kinds on, wrapping and passing over the source; both numbers 0.
-  static FollowerTradeOffer MoveTarget(FollowerTradeOffer offer, int step, const std::vector<std::string>& kinds);
+  static FollowerTradeOffer MoveTarget(FollowerTradeOffer offer, int step,
+                                       const std::vector<std::string>& kinds);
   // One more (up to the followers owned) or one fewer (not below 0) given up.
-  static FollowerTradeOffer ChangeSourceNumber(FollowerTradeOffer offer, int step, const ZanthoPlayerData& record);
+  static FollowerTradeOffer ChangeSourceNumber(FollowerTradeOffer offer, int step,
+                                               const ZanthoPlayerData& record);
 
   // Whether the offer can be traded: both kinds known and different, both numbers above 0.
   static bool IsTradable(const FollowerTradeOffer& offer, const std::vector<std::string>& kinds);
   // Removes the source kind's lowest followers and adds the target kind's new ones; false,
   // with the followers unchanged and a warning logged, when the offer cannot be traded.
-  static bool Trade(const FollowerTradeOffer& offer, ZanthoPlayerData& record, const std::vector<std::string>& kinds);
+  static bool Trade(const FollowerTradeOffer& offer, ZanthoPlayerData& record,
+                    const std::vector<std::string>& kinds);
 };
 
 }  // namespace zantho

@@ -35,16 +35,25 @@ std::string FollowerMarketTradePanel::GetTargetIcon() const { return IconOf(CONS
 std::string FollowerMarketTradePanel::GetSourceNumber() const { return NumberOf(CONST_SourceNumber); }
 std::string FollowerMarketTradePanel::GetTargetNumber() const { return NumberOf(CONST_TargetNumber); }
 
-void FollowerMarketTradePanel::SetSourceIcon(std::string_view kind) const { m_UIs.SetSpriteName(CONST_SourceIcon, kind); }
-void FollowerMarketTradePanel::SetTargetIcon(std::string_view kind) const { m_UIs.SetSpriteName(CONST_TargetIcon, kind); }
-void FollowerMarketTradePanel::SetSourceNumber(int32_t n) const { m_UIs.SetLabel(CONST_SourceNumber, std::to_string(n)); }
-void FollowerMarketTradePanel::SetTargetNumber(int32_t n) const { m_UIs.SetLabel(CONST_TargetNumber, std::to_string(n)); }
+void FollowerMarketTradePanel::SetSourceIcon(std::string_view kind) const {
+  m_UIs.SetSpriteName(CONST_SourceIcon, kind);
+}
+void FollowerMarketTradePanel::SetTargetIcon(std::string_view kind) const {
+  m_UIs.SetSpriteName(CONST_TargetIcon, kind);
+}
+void FollowerMarketTradePanel::SetSourceNumber(int32_t n) const {
+  m_UIs.SetLabel(CONST_SourceNumber, std::to_string(n));
+}
+void FollowerMarketTradePanel::SetTargetNumber(int32_t n) const {
+  m_UIs.SetLabel(CONST_TargetNumber, std::to_string(n));
+}
 
-void FollowerMarketTradePanel::UpdateUI(std::string_view sourceIcon, std::string_view targetIcon, int32_t sourceNumber,
-                                        int32_t targetNumber) const {
+void FollowerMarketTradePanel::UpdateUI(std::string_view sourceIcon, std::string_view targetIcon,
+                                        int32_t sourceNumber, int32_t targetNumber) const {
   SetSourceIcon(sourceIcon);
   SetTargetIcon(targetIcon);
-  if (platform::Button* confirm = m_ConfirmButton.Get()) confirm->SetInteractive(sourceNumber > 0 && targetNumber > 0);
+  if (platform::Button* confirm = m_ConfirmButton.Get())
+    confirm->SetInteractive(sourceNumber > 0 && targetNumber > 0);
   SetSourceNumber(sourceNumber);
   SetTargetNumber(targetNumber);
 }

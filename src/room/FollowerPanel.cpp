@@ -37,7 +37,8 @@ void FollowerPanel::SetupStructure() {
 }
 
 void FollowerPanel::Setup(RoomManager& room) {
-  if (platform::Button* back = CloseButton()) back->Clicked().Add(room, [&room] { room.TryHideFollwerPanel(); });
+  if (platform::Button* back = CloseButton())
+    back->Clicked().Add(room, [&room] { room.TryHideFollwerPanel(); });
   if (const FollowerListTabHelper* tabs = m_Tabs.Get()) {
     for (FollowerTabHelper* tab : tabs->GetGameObject().GetComponentsInChildren<FollowerTabHelper>(true)) {
       tab->SetSystem(&room);
@@ -75,8 +76,9 @@ void FollowerPanel::RefreshTabNumbers() const {
   const ZanthoPlayerData& record = ZanthoStaticData::PlayerData();
   const bool maxLevel = record.HasOneMaxLevelFollower();
   for (const std::string& kind : RoomManager::CustomerNameList()) {
-    tabs->RefreshNumber(kind, maxLevel ? ZanthoFollowerData::CONST_MaxLevelReligionValue * record.GetFollowerNumber(kind)
-                                       : record.CalculateWeightedFollower(kind));
+    tabs->RefreshNumber(
+        kind, maxLevel ? ZanthoFollowerData::CONST_MaxLevelReligionValue * record.GetFollowerNumber(kind)
+                       : record.CalculateWeightedFollower(kind));
   }
 }
 
@@ -93,8 +95,8 @@ void FollowerPanel::CheckAndRepreshFollwerData() {
   m_FollowerListIsDirty = false;
 }
 
-void FollowerPanel::CheckToDisplayFollowerListRuleText(bool isEmpty, bool hasMaxLevel,
-                                                       const std::vector<ZanthoFollowerRef>& followers) const {
+void FollowerPanel::CheckToDisplayFollowerListRuleText(
+    bool isEmpty, bool hasMaxLevel, const std::vector<ZanthoFollowerRef>& followers) const {
   platform::Label* rule = m_Rule.Get();
   if (rule == nullptr) return;
   if (isEmpty) return rule->SetText(platform::Localization::Get(CONST_RuleKey));
@@ -105,8 +107,9 @@ void FollowerPanel::CheckToDisplayFollowerListRuleText(bool isEmpty, bool hasMax
   if (highest == 1) return rule->SetText(platform::Localization::Get(CONST_RuleKey));
   if (highest == 2) return rule->SetText(platform::Localization::Get(CONST_RuleLevel2Key));
   std::string text = platform::Localization::Get(CONST_RuleSameTypeKey);
-  text = ReplacePlaceholder(std::move(text), "(level)",
-                            platform::Localization::Get(std::string(CONST_ReligionLevelKeyPrefix) + std::to_string(highest)));
+  text = ReplacePlaceholder(
+      std::move(text), "(level)",
+      platform::Localization::Get(std::string(CONST_ReligionLevelKeyPrefix) + std::to_string(highest)));
   rule->SetText(ReplacePlaceholder(std::move(text), "(value)",
                                    std::to_string(ZanthoFollowerData::CONST_Level3ReligionValue)));
 }

@@ -10,6 +10,8 @@ void FollowerTabHelper::Select() {
   if (RoomManager* room = m_System.Get()) room->TrySelectFollower(GetGameObject().Name());
 }
 
-void FollowerTabHelper::Methods(platform::MethodList& m) { m("Select", [this] { Select(); }); }
+void FollowerTabHelper::Methods(platform::MethodList& m) {
+  m("Select", [this] { Select(); });
+}
 
 }  // namespace zantho

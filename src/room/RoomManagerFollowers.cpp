@@ -25,7 +25,8 @@ namespace {
 constexpr std::string_view CONST_FollowerPanelPath = "FollowerPanel";
 constexpr std::string_view CONST_FollowerInfoPanelPath = "FollowerInfoPanel";
 constexpr std::string_view CONST_FollowerIdolParentPath = "Room/RoomRegion/Background/FollowerIdolParent";
-constexpr std::string_view CONST_FollowerMarketMerchantPath = "Room/RoomRegion/Background/FollowerMarketMerchant";
+constexpr std::string_view CONST_FollowerMarketMerchantPath =
+    "Room/RoomRegion/Background/FollowerMarketMerchant";
 constexpr std::string_view CONST_FollowerMarketTradePanelTemplate = "Room/FollowerMarketTradePanel";
 constexpr std::string_view CONST_TradeCompleteKey = "Room.Message.FollwerTraderComplete";
 constexpr std::string_view CONST_CustomerDisplayNamePrefix = "CustomerDisplayName.";
@@ -99,7 +100,9 @@ void RoomManager::ShowFollowerMarketMerchant() {
   if (platform::GameObject* merchant = m_FollowerMarketMerchant.Get()) merchant->SetActive(true);
 }
 
-FollowerMarketTradePanel* RoomManager::GetFollowerMarketTradePanel() const { return m_FollowerMarketTradePanel.Get(); }
+FollowerMarketTradePanel* RoomManager::GetFollowerMarketTradePanel() const {
+  return m_FollowerMarketTradePanel.Get();
+}
 
 void RoomManager::TryShowFollowerMarketTradePanel() {
   if (FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get()) {
@@ -112,8 +115,10 @@ void RoomManager::TryShowFollowerMarketTradePanel() {
 
 platform::Routine RoomManager::StartMakeFollowerMarketTradePanel() {
   m_IsMakingFollowerMarketTradePanel = true;
-  platform::GameObject* made = platform::GameObject::Instantiate(CONST_FollowerMarketTradePanelTemplate, m_UIRoot.Get());
-  FollowerMarketTradePanel* panel = made != nullptr ? made->GetComponent<FollowerMarketTradePanel>() : nullptr;
+  platform::GameObject* made =
+      platform::GameObject::Instantiate(CONST_FollowerMarketTradePanelTemplate, m_UIRoot.Get());
+  FollowerMarketTradePanel* panel =
+      made != nullptr ? made->GetComponent<FollowerMarketTradePanel>() : nullptr;
   if (panel != nullptr) {
     const auto bind = [this](platform::Button* button, void (RoomManager::*operation)()) {
       if (button != nullptr) button->Clicked().Add(*this, [this, operation] { (this->*operation)(); });
@@ -143,7 +148,8 @@ void RoomManager::TryHideFollowerMarketTradePanel() {
 
 void RoomManager::RefreshFollowerMarketTradePanelContent() {
   if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::Refresh(panel->ReadOffer(), ZanthoStaticData::PlayerData(), CustomerNameList()));
+    panel->ShowOffer(
+        FollowerMarketTrade::Refresh(panel->ReadOffer(), ZanthoStaticData::PlayerData(), CustomerNameList()));
 }
 
 void RoomManager::TryPressFollowerMarketSourceIconUp() {
@@ -168,12 +174,14 @@ void RoomManager::TryPressFollowerMarketTargetIconDown() {
 
 void RoomManager::TryPressFollowerMarketSourceNumberUp() {
   if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), 1, ZanthoStaticData::PlayerData()));
+    panel->ShowOffer(
+        FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), 1, ZanthoStaticData::PlayerData()));
 }
 
 void RoomManager::TryPressFollowerMarketSourceNumberDown() {
   if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), -1, ZanthoStaticData::PlayerData()));
+    panel->ShowOffer(
+        FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), -1, ZanthoStaticData::PlayerData()));
 }
 
 void RoomManager::TryConfirmFollowerMarketTrade() {
@@ -188,8 +196,9 @@ void RoomManager::TryConfirmFollowerMarketTrade() {
   panel->Show(false);
   std::string message = ReplacePlaceholder(platform::Localization::Get(CONST_TradeCompleteKey), "(num)",
                                            std::to_string(offer.TargetNumber));
-  message = ReplacePlaceholder(std::move(message), "(target)",
-                               platform::Localization::Get(std::string(CONST_CustomerDisplayNamePrefix) + offer.Target));
+  message = ReplacePlaceholder(
+      std::move(message), "(target)",
+      platform::Localization::Get(std::string(CONST_CustomerDisplayNamePrefix) + offer.Target));
   QueueEvent(std::move(message), "", true);
 }
 

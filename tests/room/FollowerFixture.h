@@ -17,8 +17,10 @@
 namespace zantho::test {
 
 inline constexpr const char* CONST_FollowerPanelPath = "UIRoot/FollowerPanel";
-inline constexpr const char* CONST_FollowerButtonPath = "UIRoot/Room/RoomRegion/ButtomZone/Grid/FollowerButton";
-inline constexpr const char* CONST_FollowerInfoButtonPath = "UIRoot/Room/RoomRegion/ButtomZone/Grid/FollowerInfoButton";
+inline constexpr const char* CONST_FollowerButtonPath =
+    "UIRoot/Room/RoomRegion/ButtomZone/Grid/FollowerButton";
+inline constexpr const char* CONST_FollowerInfoButtonPath =
+    "UIRoot/Room/RoomRegion/ButtomZone/Grid/FollowerInfoButton";
 inline constexpr const char* CONST_FollowerInfoPanelPath = "UIRoot/FollowerInfoPanel";
 inline constexpr const char* CONST_MerchantPath = "UIRoot/Room/RoomRegion/Background/FollowerMarketMerchant";
 inline constexpr const char* CONST_IdolParentPath = "UIRoot/Room/RoomRegion/Background/FollowerIdolParent";
@@ -47,7 +49,8 @@ class FollowerFixture : public RoomFixture {
     std::vector<int> levels;
     const auto& pages = Player().FollowerData().Pages;
     if (const auto page = pages.find(std::string(kind)); page != pages.end()) {
-      for (const ZanthoFollowerRef& follower : page->second.Followers) levels.push_back(follower->ReligionLevel);
+      for (const ZanthoFollowerRef& follower : page->second.Followers)
+        levels.push_back(follower->ReligionLevel);
     }
     return levels;
   }
@@ -73,7 +76,8 @@ class FollowerFixture : public RoomFixture {
       if (row.Obj() == nullptr || !row.Obj()->ActiveSelf()) continue;
       const platform::Sprite* sprite = row.GetSprite(FollowerListUIHelper::CONST_RowSprite);
       const platform::Label* label = row.GetFirstLabel(FollowerListUIHelper::CONST_RowLabel);
-      rows.push_back((sprite != nullptr ? sprite->SpriteName() : "?") + ":" + (label != nullptr ? label->Text() : "?"));
+      rows.push_back((sprite != nullptr ? sprite->SpriteName() : "?") + ":" +
+                     (label != nullptr ? label->Text() : "?"));
     }
     return rows;
   }

@@ -39,15 +39,18 @@ TEST_P(FollowerTabNumbersTest, EachTabShowsItsKindsWeightedNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FollowerTabNumbersTest,
-    ::testing::Values(
-        TabCase{"LevelsAddUp", {{"OldMan", {1, 2, 2}}}, {{"OldMan", "[00FF00]5"}, {"YoungWoman", "[FFFFFF]0"}}},
-        TabCase{"ALevel3FollowerTriplesTheKind",
-                {{"OldMan", {1, 2, 2}}, {"AdultMan", {1, 3}}},
-                {{"OldMan", "[00FF00]5"}, {"AdultMan", "[00FF00]6"}}},
-        TabCase{"ALevel7FollowerAnywhereMakesEveryTabEightTimesItsCount",
-                {{"OldMan", {1, 2, 2}}, {"AdultMan", {1, 3}}, {"YoungMan", {7}}},
-                {{"OldMan", "[00FF00]24"}, {"AdultMan", "[00FF00]16"}, {"YoungMan", "[00FF00]8"},
-                 {"OldWoman", "[FFFFFF]0"}}}),
+    ::testing::Values(TabCase{"LevelsAddUp",
+                              {{"OldMan", {1, 2, 2}}},
+                              {{"OldMan", "[00FF00]5"}, {"YoungWoman", "[FFFFFF]0"}}},
+                      TabCase{"ALevel3FollowerTriplesTheKind",
+                              {{"OldMan", {1, 2, 2}}, {"AdultMan", {1, 3}}},
+                              {{"OldMan", "[00FF00]5"}, {"AdultMan", "[00FF00]6"}}},
+                      TabCase{"ALevel7FollowerAnywhereMakesEveryTabEightTimesItsCount",
+                              {{"OldMan", {1, 2, 2}}, {"AdultMan", {1, 3}}, {"YoungMan", {7}}},
+                              {{"OldMan", "[00FF00]24"},
+                               {"AdultMan", "[00FF00]16"},
+                               {"YoungMan", "[00FF00]8"},
+                               {"OldWoman", "[FFFFFF]0"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowerPanelTest, TheTabStripShowsNegativeNumbersInRed) {
@@ -81,15 +84,16 @@ TEST_P(FollowerRuleTextTest, TheRuleFollowsTheHighestLevelOfTheKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FollowerRuleTextTest,
-    ::testing::Values(
-        RuleCase{"NoFollowers", {}, {}, "Followers of a kind count toward skill costs."},
-        RuleCase{"Level1", {1, 1}, {}, "Followers of a kind count toward skill costs."},
-        RuleCase{"Level2", {1, 2}, {}, "Listeners in this kind count a little more."},
-        RuleCase{"Level4", {1, 4, 2}, {}, "With a Devotee follower, this kind counts 3 times."},
-        RuleCase{"ALevel7FollowerOfAnotherKind", {1, 4}, {7},
-                 "A follower is lost in zeal! Every kind counts eight times."},
-        // Level 0 leaves the text the first opening wrote.
-        RuleCase{"OnlyLevel0", {0, 0}, {}, "Followers of a kind count toward skill costs."}),
+    ::testing::Values(RuleCase{"NoFollowers", {}, {}, "Followers of a kind count toward skill costs."},
+                      RuleCase{"Level1", {1, 1}, {}, "Followers of a kind count toward skill costs."},
+                      RuleCase{"Level2", {1, 2}, {}, "Listeners in this kind count a little more."},
+                      RuleCase{"Level4", {1, 4, 2}, {}, "With a Devotee follower, this kind counts 3 times."},
+                      RuleCase{"ALevel7FollowerOfAnotherKind",
+                               {1, 4},
+                               {7},
+                               "A follower is lost in zeal! Every kind counts eight times."},
+                      // Level 0 leaves the text the first opening wrote.
+                      RuleCase{"OnlyLevel0", {0, 0}, {}, "Followers of a kind count toward skill costs."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowerPanelTest, TheFirstOpeningSelectsTheFirstKindAndATabSelectsAnother) {
@@ -102,7 +106,8 @@ TEST_F(FollowerPanelTest, TheFirstOpeningSelectsTheFirstKindAndATabSelectsAnothe
   EXPECT_GT(PanelAlpha(CONST_FollowerPanelPath), 0.99f);
   EXPECT_EQ(Room()->SelectedFollowerKind(), "OldMan");
   EXPECT_EQ(ShownRows(), (std::vector<std::string>{"OldMan:1", "OldMan:2"}));
-  EXPECT_FALSE(m_Harness.Find(std::string(CONST_FollowerPanelPath) + "/FollowerList/NoFollowerString")->ActiveSelf());
+  EXPECT_FALSE(
+      m_Harness.Find(std::string(CONST_FollowerPanelPath) + "/FollowerList/NoFollowerString")->ActiveSelf());
 
   ASSERT_TRUE(m_Harness.Press(TabPath("AdultWoman")));
   EXPECT_EQ(Room()->SelectedFollowerKind(), "AdultWoman");
@@ -110,7 +115,8 @@ TEST_F(FollowerPanelTest, TheFirstOpeningSelectsTheFirstKindAndATabSelectsAnothe
 
   ASSERT_TRUE(m_Harness.Press(TabPath("YoungMan")));
   EXPECT_TRUE(ShownRows().empty());
-  EXPECT_TRUE(m_Harness.Find(std::string(CONST_FollowerPanelPath) + "/FollowerList/NoFollowerString")->ActiveSelf());
+  EXPECT_TRUE(
+      m_Harness.Find(std::string(CONST_FollowerPanelPath) + "/FollowerList/NoFollowerString")->ActiveSelf());
 }
 
 TEST_F(FollowerPanelTest, ReopeningOnTheSameKindKeepsTheRowsAsBuilt) {
