@@ -39,19 +39,25 @@ TEST_P(FollowerInfoRowsTest, ARowIsShownForEachKindOwned) {
   EXPECT_EQ(LabelText(std::string(CONST_FollowerInfoPanelPath) + "/Description"), GetParam().description);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FollowerInfoRowsTest,
-    ::testing::Values(InfoCase{"NoFollowers", {}, false, {false, false, false, false, false, false},
-                               "No followers yet. Go out and preach!"},
-                      // A follower at level 0 is not counted.
-                      InfoCase{"SomeKinds",
-                               {{"OldMan", {1}}, {"AdultWoman", {4, 2}}, {"YoungWoman", {0}}},
-                               false,
-                               {true, false, false, true, false, false},
-                               "Your followers of every kind."},
-                      InfoCase{"AWatchedAdvertisementShowsEveryKind", {}, true, {true, true, true, true, true, true},
-                               "Your followers of every kind."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FollowerInfoRowsTest,
+                         ::testing::Values(InfoCase{"NoFollowers",
+                                                    {},
+                                                    false,
+                                                    {false, false, false, false, false, false},
+                                                    "No followers yet. Go out and preach!"},
+                                           // A follower at level 0 is not counted.
+                                           InfoCase{
+                                               "SomeKinds",
+                                               {{"OldMan", {1}}, {"AdultWoman", {4, 2}}, {"YoungWoman", {0}}},
+                                               false,
+                                               {true, false, false, true, false, false},
+                                               "Your followers of every kind."},
+                                           InfoCase{"AWatchedAdvertisementShowsEveryKind",
+                                                    {},
+                                                    true,
+                                                    {true, true, true, true, true, true},
+                                                    "Your followers of every kind."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FollowerInfoPanelTest, ItsCloseButtonLeavesTheCloseButtonStackAsItWas) {
   PassTutorial();
@@ -63,7 +69,8 @@ TEST_F(FollowerInfoPanelTest, ItsCloseButtonLeavesTheCloseButtonStackAsItWas) {
   ASSERT_NE(below, nullptr);
   PressAndSettle(CONST_FollowerInfoButtonPath);
   ASSERT_EQ(UiButtonInvokeChain::Count(), before + 1);
-  EXPECT_EQ(UiButtonInvokeChain::Top(), m_Harness.Get<platform::Button>(std::string(CONST_FollowerInfoPanelPath) + "/CloseButton"));
+  EXPECT_EQ(UiButtonInvokeChain::Top(),
+            m_Harness.Get<platform::Button>(std::string(CONST_FollowerInfoPanelPath) + "/CloseButton"));
   PressAndSettle(std::string(CONST_FollowerInfoPanelPath) + "/CloseButton");
   EXPECT_EQ(UiButtonInvokeChain::Count(), before);
   EXPECT_EQ(UiButtonInvokeChain::Top(), below);
@@ -86,16 +93,19 @@ TEST_P(FollowerIdolsTest, TheIdolsStandForTheKindsOwnedOnceTheTutorialAllowsThem
   OpenRoom();
   EXPECT_EQ(PanelAlpha(CONST_IdolParentPath), GetParam().shown ? 1.0f : 0.0f);
   if (!GetParam().shown) return;
-  const std::map<std::string, bool> expected{{"OldMan", false},  {"OldWoman", true},  {"AdultMan", false},
-                                             {"AdultWoman", false}, {"YoungMan", false}, {"YoungWoman", false}};
+  const std::map<std::string, bool> expected{{"OldMan", false},   {"OldWoman", true},
+                                             {"AdultMan", false}, {"AdultWoman", false},
+                                             {"YoungMan", false}, {"YoungWoman", false}};
   for (const auto& [kind, active] : expected) {
     EXPECT_EQ(m_Harness.Find(std::string(CONST_IdolParentPath) + "/" + kind)->ActiveSelf(), active) << kind;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FollowerIdolsTest,
-                         ::testing::Values(IdolCase{"TutorialOver", -1, true}, IdolCase{"TutorialStep4", 4, true},
-                                           IdolCase{"TutorialStep3", 3, false}, IdolCase{"NewPlayer", 0, false}),
+                         ::testing::Values(IdolCase{"TutorialOver", -1, true},
+                                           IdolCase{"TutorialStep4", 4, true},
+                                           IdolCase{"TutorialStep3", 3, false},
+                                           IdolCase{"NewPlayer", 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -36,7 +36,9 @@ class FollowerTraderTest : public FollowerFixture {
   FollowerMarketTradePanel* TradePanel() const { return Room()->GetFollowerMarketTradePanel(); }
   FollowerTradeOffer Offer() const { return TradePanel()->ReadOffer(); }
   bool ConfirmEnabled() const { return TradePanel()->GetConfirmButton()->IsInteractive(); }
-  void PressArrow(std::string_view arrow) { ASSERT_TRUE(m_Harness.Press(std::string(CONST_ArrowsPath) + std::string(arrow))); }
+  void PressArrow(std::string_view arrow) {
+    ASSERT_TRUE(m_Harness.Press(std::string(CONST_ArrowsPath) + std::string(arrow)));
+  }
   static std::string StoredRecord() { return Store().GetString(ZanthoConstant::PrefsKey_PlayerData); }
 };
 
@@ -104,7 +106,8 @@ TEST_F(FollowerTraderTest, AnOfferOfOneKindForItselfIsRefused) {
   OpenTrade();
   TradePanel()->UpdateUI("OldMan", "OldMan", 4, 2);
   Room()->TryConfirmFollowerMarketTrade();
-  EXPECT_TRUE(m_Harness.Log().ContainsPrefix("TryConfirmFollowerMarketTrade() needs two different known kinds."));
+  EXPECT_TRUE(
+      m_Harness.Log().ContainsPrefix("TryConfirmFollowerMarketTrade() needs two different known kinds."));
   EXPECT_EQ(Levels("OldMan"), (std::vector<int>{1, 1, 1, 1}));
   EXPECT_TRUE(StoredRecord().empty());
 }
@@ -139,7 +142,8 @@ TEST_F(FollowerTraderTest, TargetArrowsNeverLandOnTheSourceAndSourceArrowsResetT
   for (std::size_t s = 0; s < kinds.size(); ++s) {
     PressArrow("SourceIconUp");
     const std::string source = Offer().Source;
-    EXPECT_EQ(Offer().Target, source == "OldMan" ? "OldWoman" : "OldMan") << "the first kind that is not the source";
+    EXPECT_EQ(Offer().Target, source == "OldMan" ? "OldWoman" : "OldMan")
+        << "the first kind that is not the source";
     std::set<std::string> seen;
     for (const char* arrow : {"TargetIconUp", "TargetIconDown"}) {
       for (int i = 0; i < 7; ++i) {
