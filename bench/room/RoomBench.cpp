@@ -82,7 +82,9 @@ void BM_OpenFollowerPanelOnAKindOf10000(benchmark::State& state) {
     room->TryShowFollwerPanel();
     platform::FrameLoop::Step(CONST_FrameTime);
     state.PauseTiming();
-    const FollowerPanel* panel = platform::SceneManager::ActiveScene()->RootObjects().front()->GetComponentInChildren<FollowerPanel>(true);
+    const FollowerPanel* panel =
+        platform::SceneManager::ActiveScene()->RootObjects().front()->GetComponentInChildren<FollowerPanel>(
+            true);
     rows = panel != nullptr && panel->List() != nullptr ? panel->List()->Rows().size() : 0;
     state.ResumeTiming();
   }
