@@ -95,7 +95,7 @@ void FollowerListUIHelper::FillRows() {
     const bool shown = index < m_Followers.size();
     if (shown) {
       const ZanthoFollowerData& follower = *m_Followers[index];
-      m_UIs[i].SetSpriteName(CONST_RowSprite, follower.Prefab);
+      m_UIs[i].SetSpriteName(CONST_RowKindIcon, follower.Prefab);
       m_UIs[i].SetLabel(CONST_RowLabel, std::to_string(follower.ReligionLevel));
     }
     if (auto* drag = row->GetComponent<platform::DragScrollView>()) drag->SetEnabled(draggable);

@@ -29,7 +29,8 @@ class FollowerListUIHelper : public platform::Behaviour {
   static constexpr std::string_view CONST_ScrollPath = "ScrollList";
   static constexpr std::string_view CONST_GridPath = "ScrollList/Grid";
   static constexpr std::string_view CONST_ExtentPath = "ScrollList/Extent";
-  static constexpr std::string_view CONST_RowSprite = "Sprite";
+  // The row objects that show the kind's picture and the level.
+  static constexpr std::string_view CONST_RowKindIcon = "Sprite";
   static constexpr std::string_view CONST_RowLabel = "Label";
 
   // Shows these followers from the top of the list.

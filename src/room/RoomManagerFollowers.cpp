@@ -31,6 +31,12 @@ constexpr std::string_view CONST_FollowerMarketTradePanelTemplate = "Room/Follow
 constexpr std::string_view CONST_TradeCompleteKey = "Room.Message.FollwerTraderComplete";
 constexpr std::string_view CONST_CustomerDisplayNamePrefix = "CustomerDisplayName.";
 
+// Redraws the trade panel with the offer changed; nothing before the panel is made.
+template <class Change>
+void ChangeOffer(const FollowerMarketTradePanel* panel, Change change) {
+  if (panel != nullptr) panel->ShowOffer(change(panel->ReadOffer()));
+}
+
 template <class T>
 T* QuietFind(platform::GameObject* root, std::string_view path) {
   platform::GameObject* object = root != nullptr ? root->Find(path) : nullptr;
@@ -147,41 +153,45 @@ void RoomManager::TryHideFollowerMarketTradePanel() {
 }
 
 void RoomManager::RefreshFollowerMarketTradePanelContent() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(
-        FollowerMarketTrade::Refresh(panel->ReadOffer(), ZanthoStaticData::PlayerData(), CustomerNameList()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::Refresh(offer, ZanthoStaticData::PlayerData(), CustomerNameList());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketSourceIconUp() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::MoveSource(panel->ReadOffer(), 1, CustomerNameList()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::MoveSource(offer, 1, CustomerNameList());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketSourceIconDown() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::MoveSource(panel->ReadOffer(), -1, CustomerNameList()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::MoveSource(offer, -1, CustomerNameList());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketTargetIconUp() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::MoveTarget(panel->ReadOffer(), 1, CustomerNameList()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::MoveTarget(offer, 1, CustomerNameList());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketTargetIconDown() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(FollowerMarketTrade::MoveTarget(panel->ReadOffer(), -1, CustomerNameList()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::MoveTarget(offer, -1, CustomerNameList());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketSourceNumberUp() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(
-        FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), 1, ZanthoStaticData::PlayerData()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::ChangeSourceNumber(offer, 1, ZanthoStaticData::PlayerData());
+  });
 }
 
 void RoomManager::TryPressFollowerMarketSourceNumberDown() {
-  if (const FollowerMarketTradePanel* panel = m_FollowerMarketTradePanel.Get())
-    panel->ShowOffer(
-        FollowerMarketTrade::ChangeSourceNumber(panel->ReadOffer(), -1, ZanthoStaticData::PlayerData()));
+  ChangeOffer(m_FollowerMarketTradePanel.Get(), [](const FollowerTradeOffer& offer) {
+    return FollowerMarketTrade::ChangeSourceNumber(offer, -1, ZanthoStaticData::PlayerData());
+  });
 }
 
 void RoomManager::TryConfirmFollowerMarketTrade() {

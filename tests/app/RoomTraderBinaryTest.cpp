@@ -41,11 +41,13 @@ TEST_F(RoomTraderBinaryTest, FiveOldMenAreTradedForTwoOldWomenAndTheTradeIsStore
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(CountOf(run.output, "ui UIRoot/Room/RoomRegion/Background/FollowerMarketMerchant active=0"), 2)
       << "hidden as laid out, and again after the trade: " << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex("ui UIRoot/FollowerMarketTradePanel/Background/TradeFrame/"
-                                                      "SourceNumber active=1 alpha=1 text=\"5\"")))
+  EXPECT_TRUE(
+      std::regex_search(run.output, std::regex("ui UIRoot/FollowerMarketTradePanel/Background/TradeFrame/"
+                                               "SourceNumber active=1 alpha=1 text=\"5\"")))
       << "the panel proposes all five: " << run.output;
-  EXPECT_TRUE(std::regex_search(run.output, std::regex("ui UIRoot/FollowerMarketTradePanel/Background/TradeFrame/"
-                                                      "TargetNumber active=1 alpha=1 text=\"2\"")))
+  EXPECT_TRUE(
+      std::regex_search(run.output, std::regex("ui UIRoot/FollowerMarketTradePanel/Background/TradeFrame/"
+                                               "TargetNumber active=1 alpha=1 text=\"2\"")))
       << run.output;
 
   // The store as it was before the game's own save at the end.

@@ -74,7 +74,7 @@ class FollowerFixture : public RoomFixture {
     if (list == nullptr) return rows;
     for (const UiCollector& row : list->Rows()) {
       if (row.Obj() == nullptr || !row.Obj()->ActiveSelf()) continue;
-      const platform::Sprite* sprite = row.GetSprite(FollowerListUIHelper::CONST_RowSprite);
+      const platform::Sprite* sprite = row.GetSprite(FollowerListUIHelper::CONST_RowKindIcon);
       const platform::Label* label = row.GetFirstLabel(FollowerListUIHelper::CONST_RowLabel);
       rows.push_back((sprite != nullptr ? sprite->SpriteName() : "?") + ":" +
                      (label != nullptr ? label->Text() : "?"));
