@@ -3,8 +3,8 @@
 // Each library registers its own types and resets through one function; static
 // self-registration would be dropped by the linker, so the list lives here.
 #include "bundles/BundleRegistration.h"
-#include "crosspromo/CrossPromoRegistration.h"
 #include "consult/ConsultRegistration.h"
+#include "crosspromo/CrossPromoRegistration.h"
 #include "data/DataRegistration.h"
 #include "network/NetworkRegistration.h"
 #include "onboarding/OnboardingRegistration.h"

@@ -55,6 +55,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   TravelMethods(m);
   StudyMethods(m);
   SkillsMethods(m);
+  FollowersMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
@@ -63,9 +64,11 @@ void RoomManager::Start() {
   FindSceneObjects();
   FindStudyObjects();
   SetupSkillPanel();
+  FindFollowerObjects();
   ReadTutorialStatus();
   if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
   InitializeRoomBookShelf();
+  InitializeRoomFollowerIdols();
   InitializeStudySetting();
   RefreshUIData();
   RunTutorialIntroductionStep();

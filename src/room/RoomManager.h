@@ -10,6 +10,7 @@
 //   RoomManagerTravel.cpp  the travel panel and leaving for a session
 //   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
 //   RoomManagerSkills.cpp  the skill panel's operations and the bookshelf
+//   RoomManagerFollowers.cpp  the follower panel, the follower information, the idols, the trader
 
 #include "data/ZanthoConstant.h"
 #include "platform/core/Behaviour.h"
@@ -43,6 +44,9 @@ class OnEscape;
 class OnEscapeInvokeUiButtons;
 class RoomConfirmPanel;
 class SkillPanel;
+class FollowerInfoPanel;
+class FollowerMarketTradePanel;
+class FollowerPanel;
 class UiPanelHelper;
 struct RoomTravelOption;
 class StudyPanel;
@@ -106,8 +110,6 @@ class RoomManager : public platform::Behaviour {
   void TryShowResetDataConfirmMenu();
   void TryHideResetDataConfirmMenu();
   void TryConfirmDelete();
-  // The follower kind chosen in the follower panel during this visit; empty when none.
-  std::string SelectedFollowerKind() const;
 
   // Travel
   void TryShowGoToSoapBoxConfirm();
@@ -132,6 +134,29 @@ class RoomManager : public platform::Behaviour {
   std::optional<int> StudyIndex(std::string_view key) const;
   // The camera the interface is drawn with.
   platform::Camera* UICamera() const;
+  // Followers
+  void TryShowFollwerPanel();
+  void TryHideFollwerPanel();
+  void TrySelectFollower(std::string_view kind);
+  // The kind chosen in the follower panel in this visit; empty before any.
+  std::string SelectedFollowerKind() const;
+  void TryShowFollowerInfoPanel();
+  void TryCloseFollowerInfoPanel();
+  void InitializeRoomFollowerIdols();
+  // The trader's visit: the room event shows the trader, whose tap opens the trade panel.
+  void ShowFollowerMarketMerchant();
+  void TryShowFollowerMarketTradePanel();
+  void TryHideFollowerMarketTradePanel();
+  void RefreshFollowerMarketTradePanelContent();
+  void TryPressFollowerMarketSourceIconUp();
+  void TryPressFollowerMarketSourceIconDown();
+  void TryPressFollowerMarketSourceNumberUp();
+  void TryPressFollowerMarketSourceNumberDown();
+  void TryPressFollowerMarketTargetIconUp();
+  void TryPressFollowerMarketTargetIconDown();
+  void TryConfirmFollowerMarketTrade();
+  // Null until the trader's panel has been made in this visit.
+  FollowerMarketTradePanel* GetFollowerMarketTradePanel() const;
 
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
@@ -163,6 +188,17 @@ class RoomManager : public platform::Behaviour {
   platform::Weak<platform::Label> m_MoneyValue;
   platform::Weak<platform::AudioSource> m_AudioPlayer;
   std::vector<platform::Weak<UiPanelHelper>> m_ClearRoomPanels;
+
+  // Followers
+  void FindFollowerObjects();
+  void FollowersMethods(platform::MethodList& m);
+  platform::Routine StartMakeFollowerMarketTradePanel();
+  platform::Weak<FollowerPanel> m_FollowerPanel;
+  platform::Weak<FollowerInfoPanel> m_FollowerInfoPanel;
+  platform::Weak<platform::GameObject> m_FollowerIdolParent;
+  platform::Weak<platform::GameObject> m_FollowerMarketMerchant;
+  platform::Weak<FollowerMarketTradePanel> m_FollowerMarketTradePanel;
+  bool m_IsMakingFollowerMarketTradePanel = false;
 
   int32_t m_TutorialStatus = -1;
   bool m_HasPassedTutoria = false;

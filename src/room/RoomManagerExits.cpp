@@ -30,10 +30,6 @@ void HidePopped(UiPanelHelper* panel, platform::Button* closeButton) {
 
 }  // namespace
 
-// The follower panel keeps the kind the player picks; until that panel is in the room
-// nothing is picked, and the consultation scene offers every kind.
-std::string RoomManager::SelectedFollowerKind() const { return {}; }
-
 void RoomManager::TryGoToConsult() {
   ZanthoStaticData::s_ConsultPrefabName = SelectedFollowerKind();
   platform::SceneManager::LoadScene(LoadingSetting::OpenableScene(CONST_SceneConsult));

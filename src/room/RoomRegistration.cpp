@@ -1,23 +1,28 @@
 #include "room/RoomRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "room/DataUpgradeItemHelper.h"
 #include "room/EventMessagePanel.h"
+#include "room/FollowerInfoPanel.h"
+#include "room/FollowerListUIHelper.h"
+#include "room/FollowerMarketTradePanel.h"
+#include "room/FollowerPanel.h"
+#include "room/FollowerTabHelper.h"
 #include "room/GoToSoapBoxConfirmPanel.h"
 #include "room/GuidePanel.h"
 #include "room/IntroductionPanel.h"
-#include "room/RoomConfirmPanel.h"
-#include "room/DataUpgradeItemHelper.h"
 #include "room/PlayerDataDescriptionLocalize.h"
 #include "room/PlayerDataMeshGenerator.h"
 #include "room/PlayerDataPanel.h"
 #include "room/PlayerDataPopUpPanel.h"
 #include "room/PlayerDataShowDataDescription.h"
+#include "room/RoomConfirmPanel.h"
 #include "room/RoomManager.h"
+#include "room/RoomSkillListUIHelper.h"
 #include "room/RoomStudyListUIHelper.h"
+#include "room/SkillPanel.h"
 #include "room/StudyPanel.h"
 #include "room/UpgradePanel.h"
-#include "room/RoomSkillListUIHelper.h"
-#include "room/SkillPanel.h"
 
 namespace zantho {
 
@@ -41,6 +46,12 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<PlayerDataMeshGenerator>("PlayerDataMeshGenerator");
   ComponentRegistry::Register<SkillPanel>("SkillPanel");
   ComponentRegistry::Register<RoomSkillListUIHelper>("RoomSkillListUIHelper");
+  // Followers
+  ComponentRegistry::Register<FollowerPanel>("FollowerPanel");
+  ComponentRegistry::Register<FollowerListUIHelper>("FollowerListUIHelper");
+  ComponentRegistry::Register<FollowerTabHelper>("FollowerTabHelper");
+  ComponentRegistry::Register<FollowerInfoPanel>("FollowerInfoPanel");
+  ComponentRegistry::Register<FollowerMarketTradePanel>("FollowerMarketTradePanel");
 }
 
 }  // namespace zantho

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessState.h"
 #include "ui/BackKeyBehaviours.h"
+#include "ui/FollowerListTabHelper.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/OnEscapeInvokeUiButtons.h"
 #include "ui/RandomizeAStrategyText.h"
@@ -18,6 +19,7 @@ void RegisterUiComponents() {
   using platform::ComponentRegistry;
   ComponentRegistry::Register<UiPanelHelper>("UiPanelHelper");
   ComponentRegistry::Register<PanelHelper>("PanelHelper");
+  ComponentRegistry::Register<FollowerListTabHelper>("FollowerListTabHelper");
   ComponentRegistry::Register<OnEscapeInvokeUiButtons>("OnEscapeInvokeUiButtons");
   ComponentRegistry::Register<OnEscape>("OnEscape");
   ComponentRegistry::Register<OnDoubleEscape>("OnDoubleEscape");

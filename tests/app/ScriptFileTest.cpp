@@ -21,10 +21,11 @@ TEST(ScriptFileTest, EachStepTakesItsWords) {
       "type Upload/Field hello there,#1 # a comment\n"
       "back\n"
       "store CalanderShift\n"
-      "screenshot /tmp/room shot.png\n",
+      "screenshot /tmp/room shot.png\n"
+      "call UIRoot/Room Manager ShowFollowerMarketMerchant\n",
       error);
   ASSERT_FALSE(error) << error->reason;
-  ASSERT_EQ(steps.size(), 10u);
+  ASSERT_EQ(steps.size(), 11u);
   EXPECT_EQ(steps[0].verb, ScriptVerb::WaitScene);
   EXPECT_EQ(steps[0].target, "Room");
   EXPECT_EQ(steps[0].number, ScriptFile::CONST_DefaultSceneWaitSec);
@@ -41,6 +42,9 @@ TEST(ScriptFileTest, EachStepTakesItsWords) {
   EXPECT_EQ(steps[8].target, "CalanderShift");
   EXPECT_EQ(steps[9].target, "/tmp/room shot.png");
   EXPECT_EQ(steps[9].line, 12);
+  EXPECT_EQ(steps[10].verb, ScriptVerb::Call);
+  EXPECT_EQ(steps[10].target, "UIRoot/Room Manager");
+  EXPECT_EQ(steps[10].text, "ShowFollowerMarketMerchant");
 }
 
 TEST(ScriptFileTest, TheFirstBadLineIsReportedAndNothingRuns) {
@@ -58,6 +62,7 @@ TEST(ScriptFileTest, TheFirstBadLineIsReportedAndNothingRuns) {
       {"hold Button -2\n", 1, "hold cannot hold for negative seconds"},
       {"wait-scene Room soon\n", 1, "wait-scene takes a number of seconds after the scene name"},
       {"type\n", 1, "type needs a target and then the text"},
+      {"call UIRoot/RoomManager\n", 1, "call needs a target and then a method"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -86,6 +86,9 @@ bool ScriptDriver::RunStep(const ScriptStep& step) {
     case ScriptVerb::Quit:
       platform::Device::Quit();
       return true;
+    case ScriptVerb::Call:
+      Call(step);
+      return true;
   }
   return true;
 }
@@ -192,6 +195,16 @@ bool ScriptDriver::Screenshot(const ScriptStep& step) {
   if (!platform::Device::RequestScreenshot(step.target))
     Fail(step, "nothing is drawn in a headless run (run without --headless)");
   return s_Failed;
+}
+
+// What a button bound to the method would do, without a finger: the developer's way to
+// what no control of the build reaches yet (a room event's effect, say).
+void ScriptDriver::Call(const ScriptStep& step) {
+  std::string reason;
+  platform::GameObject* object = FindScriptTarget(step.target, reason);
+  if (object == nullptr) return Fail(step, reason);
+  if (object->SendMessage(step.text) == 0)
+    Fail(step, "no component of " + object->Path() + " offers " + step.text);
 }
 
 void ScriptDriver::PrintButtons() {

@@ -39,6 +39,7 @@ class ScriptDriver : public platform::Behaviour {
   bool Back();
   bool Autoplay(const ScriptStep& step);
   bool Screenshot(const ScriptStep& step);
+  void Call(const ScriptStep& step);
   void PrintButtons();
   // The named object if a tap can reach it now; else fails the step and answers null.
   platform::GameObject* Reachable(const ScriptStep& step, glm::vec2* tapPoint = nullptr);

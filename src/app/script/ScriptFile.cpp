@@ -12,7 +12,7 @@ namespace zantho {
 namespace {
 
 // How a verb's words are read: the target may hold spaces only where nothing follows it.
-enum class Shape { None, Rest, RestThenNumber, NameThenOptionalNumber, Number, WordThenRest };
+enum class Shape { None, Rest, RestThenNumber, RestThenWord, NameThenOptionalNumber, Number, WordThenRest };
 
 struct VerbInfo {
   std::string_view word;
@@ -20,7 +20,7 @@ struct VerbInfo {
   Shape shape;
 };
 
-constexpr std::array<VerbInfo, 14> CONST_Verbs{{
+constexpr std::array<VerbInfo, 15> CONST_Verbs{{
     {"wait-scene", ScriptVerb::WaitScene, Shape::NameThenOptionalNumber},
     {"wait", ScriptVerb::Wait, Shape::Number},
     {"press", ScriptVerb::Press, Shape::Rest},
@@ -35,6 +35,7 @@ constexpr std::array<VerbInfo, 14> CONST_Verbs{{
     {"autoplay", ScriptVerb::Autoplay, Shape::None},
     {"screenshot", ScriptVerb::Screenshot, Shape::Rest},
     {"quit", ScriptVerb::Quit, Shape::None},
+    {"call", ScriptVerb::Call, Shape::RestThenWord},
 }};
 
 std::string_view Trim(std::string_view text) {
@@ -90,6 +91,13 @@ std::optional<std::string> ReadArguments(Shape shape, std::string_view words, Sc
       if (target.empty() || !ReadNumber(number, step.number)) return "needs a target and then a number";
       if (step.verb == ScriptVerb::Hold && step.number < 0.0f) return "cannot hold for negative seconds";
       step.target = std::string(target);
+      return std::nullopt;
+    }
+    case Shape::RestThenWord: {
+      const auto [target, word] = SplitLast(words);
+      if (target.empty() || word.empty()) return "needs a target and then a method";
+      step.target = std::string(target);
+      step.text = std::string(word);
       return std::nullopt;
     }
     case Shape::NameThenOptionalNumber: {

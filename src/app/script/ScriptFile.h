@@ -5,7 +5,7 @@
 //   wait-scene NAME [S]    press TARGET         hold TARGET S       slider TARGET V
 //   type TARGET TEXT       wait S               back                print TARGET
 //   buttons                record               store KEY           autoplay
-//   screenshot FILE        quit
+//   screenshot FILE        quit                 call TARGET METHOD
 
 #include <filesystem>
 #include <optional>
@@ -28,14 +28,15 @@ enum class ScriptVerb {
   Store,
   Autoplay,
   Screenshot,
-  Quit
+  Quit,
+  Call
 };
 
 struct ScriptStep {
   int line = 0;
   ScriptVerb verb = ScriptVerb::Quit;
   std::string target;   // object, scene name, store key or file
-  std::string text;     // what `type` types
+  std::string text;     // what `type` types, or the method `call` calls
   float number = 0.0f;  // seconds or slider value
 };
 
