@@ -24,12 +24,16 @@ void RoomManager::Fields(platform::FieldVisitor& v) {
   v("m_UIRoot", m_UIRoot);
 }
 
-void RoomManager::Methods(platform::MethodList& /*m*/) {}
+void RoomManager::Methods(platform::MethodList& m) { WorldMethods(m); }
 
 void RoomManager::Start() {
   FindSceneObjects();
+  SetupWorldPanels();
   ReadTutorialStatus();
+  LoadTalkStrategyBank();
+  InitializeRoomCalander();
   RefreshUIData();
+  if (m_HasPassedTutoria) CheckAchievement();
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;
@@ -44,11 +48,13 @@ void RoomManager::FindSceneObjects() {
   platform::GameObject* money = root->Find(CONST_MoneyValuePath);
   if (money == nullptr) platform::Log::Error("null == moneyValue");
   m_MoneyValue.Reset(money != nullptr ? money->GetComponent<platform::Label>() : nullptr);
-  m_AudioPlayer.Reset(SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
+  m_AudioPlayer.Reset(
+      SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
 }
 
 void RoomManager::ReadTutorialStatus() {
-  m_TutorialStatus = platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
+  m_TutorialStatus =
+      platform::KeyValueStore::Current().GetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 0);
   if (m_TutorialStatus == -1) m_HasPassedTutoria = true;
 }
 
@@ -58,7 +64,8 @@ void RoomManager::UpdateMoney(int32_t value) {
 }
 
 void RoomManager::RefreshUIData() {
-  if (platform::Label* label = m_MoneyValue.Get()) label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
+  if (platform::Label* label = m_MoneyValue.Get())
+    label->SetText(std::to_string(ZanthoStaticData::PlayerData().Money));
 }
 
 void RoomManager::QueueEvent(std::string title, std::string item, bool positive) {
@@ -88,10 +95,11 @@ void RoomManager::AddClearRoomPanel(UiPanelHelper* panel) {
 }
 
 bool RoomManager::IsInClearRoom() const {
-  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(), [](const platform::Weak<UiPanelHelper>& panel) {
-    const UiPanelHelper* helper = panel.Get();
-    return helper == nullptr || helper->PanelAlpha() <= 0.0f;
-  });
+  return std::all_of(m_ClearRoomPanels.begin(), m_ClearRoomPanels.end(),
+                     [](const platform::Weak<UiPanelHelper>& panel) {
+                       const UiPanelHelper* helper = panel.Get();
+                       return helper == nullptr || helper->PanelAlpha() <= 0.0f;
+                     });
 }
 
 }  // namespace zantho
