@@ -11,7 +11,8 @@ namespace zantho {
 void CalanderPanel::SetupStructure() {
   PanelHelper::SetupStructure();
   for (std::size_t i = 0; i < m_DayControls.size(); ++i) {
-    m_DayControls[i].Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_DayControlPaths[i]));
+    m_DayControls[i].Reset(
+        SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_DayControlPaths[i]));
     ShowDay(static_cast<CalanderDay>(i), false);
   }
   m_Popup.Reset(SceneFind::ObjectFind(&GetGameObject(), CONST_PopupPath));

@@ -48,10 +48,14 @@ std::string RoomAchievement::AchievementText(const PlayerDataAchievement& counte
           counters.GetSpecifiedValue(PlayerDataAchievement::SkillLearnTimes));
   AddLine(text, Localization::Get("Room.Achievement.ConsultVictoryTimes"),
           counters.GetSpecifiedValue(PlayerDataAchievement::ConsultVictoryTimes));
-  AddLine(text, ReligionLevelCaption(2), counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel1to2Times));
-  AddLine(text, ReligionLevelCaption(3), counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel2to3Times));
-  AddLine(text, ReligionLevelCaption(4), counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel3to4Times));
-  AddLine(text, ReligionLevelCaption(7), counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel6to7Times));
+  AddLine(text, ReligionLevelCaption(2),
+          counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel1to2Times));
+  AddLine(text, ReligionLevelCaption(3),
+          counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel2to3Times));
+  AddLine(text, ReligionLevelCaption(4),
+          counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel3to4Times));
+  AddLine(text, ReligionLevelCaption(7),
+          counters.GetSpecifiedValue(PlayerDataAchievement::ConsultLevel6to7Times));
   return text;
 }
 
@@ -71,8 +75,8 @@ RoomAchievement::CheckResult RoomAchievement::CheckAchievement(ZanthoPlayerData&
   constexpr int checkPoint = PlayerDataAchievement::AchievementCheckPoint;
   if (FloorDivide(last, checkPoint) < FloorDivide(total, checkPoint)) {
     // One step however many multiples were passed since the last visit.
-    const int64_t raised = std::min<int64_t>(int64_t{currentLimit} + ZanthoConstant::CONST_StrategyLimitLevelUpStep,
-                                             strategyCount);
+    const int64_t raised = std::min<int64_t>(
+        int64_t{currentLimit} + ZanthoConstant::CONST_StrategyLimitLevelUpStep, strategyCount);
     if (currentLimit < raised) {
       record.SetStrategyUpperLimit(static_cast<int32_t>(raised));
       result.raisedLimit = static_cast<int32_t>(raised);

@@ -19,9 +19,11 @@ class ZanthoPlayerData;
 
 class RoomAchievement {
  public:
-  static constexpr std::string_view CONST_AchievementLabelPath = "PlayerDataPanel/AchievementRegion/AchievementLabel";
+  static constexpr std::string_view CONST_AchievementLabelPath =
+      "PlayerDataPanel/AchievementRegion/AchievementLabel";
   // The talk kinds in the order the list shows them.
-  static constexpr std::array<std::string_view, 5> CONST_TalkKinds{"Joke", "Gender", "Fortune", "Lesson", "Rap"};
+  static constexpr std::array<std::string_view, 5> CONST_TalkKinds{"Joke", "Gender", "Fortune", "Lesson",
+                                                                   "Rap"};
 
   // One line per counter: the localised caption followed by the count and a line break.
   static std::string AchievementText(const PlayerDataAchievement& counters,

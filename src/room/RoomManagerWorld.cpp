@@ -83,7 +83,8 @@ void RoomManager::WorldMethods(platform::MethodList& m) {
   m("TryHideStrategyDictionaryPanel", [this] { TryHideStrategyDictionaryPanel(); });
   m("TryControlStrategyDictionary_Left", [this] { TryControlStrategyDictionary_Left(); });
   m("TryControlStrategyDictionary_Right", [this] { TryControlStrategyDictionary_Right(); });
-  m("TryPressStrategyDictionaryItem", [this](std::string_view name) { TryPressStrategyDictionaryItem(name); });
+  m("TryPressStrategyDictionaryItem",
+    [this](std::string_view name) { TryPressStrategyDictionaryItem(name); });
   m("TryReturnStrategyDictionaryList", [this] { TryReturnStrategyDictionaryList(); });
   m("TryShowUploadContentPanel", [this] { TryShowUploadContentPanel(); });
   m("TryHideUploadContentPanel", [this] { TryHideUploadContentPanel(); });
@@ -177,7 +178,8 @@ platform::Routine RoomManager::StartShowCalanderPanel() {
 }
 
 platform::Routine RoomManager::StartMakeCalanderPanel() {
-  platform::GameObject* object = platform::GameObject::Instantiate(CalanderPanel::CONST_TemplatePath, m_UIRoot.Get());
+  platform::GameObject* object =
+      platform::GameObject::Instantiate(CalanderPanel::CONST_TemplatePath, m_UIRoot.Get());
   CalanderPanel* panel = object != nullptr ? object->GetComponent<CalanderPanel>() : nullptr;
   m_CalanderPanel.Reset(panel);
   if (panel != nullptr) {
@@ -211,8 +213,9 @@ void RoomManager::RefreshCalanderPanel() {
   using platform::Localization;
   if (panel->IsDayShown(CalanderDay::Today)) {
     const std::string& today = calander.Days[static_cast<std::size_t>(shift + 1)].ActivityKey;
-    panel->SetTitle(ReplacePlaceholder(Localization::Get("Room.Calander.TitleWithActivity"), "(title)",
-                                       Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) + today)));
+    panel->SetTitle(ReplacePlaceholder(
+        Localization::Get("Room.Calander.TitleWithActivity"), "(title)",
+        Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) + today)));
   } else {
     panel->SetTitle(Localization::Get("Room.Calander.TitleNoActivity"));
   }
@@ -221,7 +224,8 @@ void RoomManager::RefreshCalanderPanel() {
 void RoomManager::ShowCalanderPanel() {
   CalanderPanel* panel = m_CalanderPanel.Get();
   if (panel == nullptr) return;
-  if (UiButtonInvokeChain::Top() != panel->CloseButton()) UiButtonInvokeChain::PushButton(panel->CloseButton());
+  if (UiButtonInvokeChain::Top() != panel->CloseButton())
+    UiButtonInvokeChain::PushButton(panel->CloseButton());
   panel->Show(true);
 }
 
@@ -240,8 +244,9 @@ void RoomManager::TryPressCalanderActivity(int index) {
   if (key.empty()) {
     panel->SetPressedActivity("", "");
   } else {
-    panel->SetPressedActivity(Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) + key),
-                              Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderDescriptionKey) + key));
+    panel->SetPressedActivity(
+        Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderTitleKey) + key),
+        Localization::Get(std::string(ZanthoConstant::LOCALIZEKEY_CalanderDescriptionKey) + key));
   }
   panel->ShowPopupMenu(true);
 }
@@ -357,8 +362,8 @@ void RoomManager::TryHideStrategyDictionaryPanel() {
 }
 
 void RoomManager::TryControlStrategyDictionary_Right() {
-  const int32_t next = StrategyDictionaryPaging::Right(m_StrategyDictionaryIndex, m_TalkStrategyBank,
-                                                       GetStrategyUpperLimit());
+  const int32_t next =
+      StrategyDictionaryPaging::Right(m_StrategyDictionaryIndex, m_TalkStrategyBank, GetStrategyUpperLimit());
   if (next == m_StrategyDictionaryIndex) return;
   m_StrategyDictionaryIndex = next;
   RefreshStrategyDictionary();
@@ -374,8 +379,9 @@ void RoomManager::TryControlStrategyDictionary_Left() {
 void RoomManager::RefreshStrategyDictionary() {
   StrategyDictionaryPanel* list = m_StrategyDictionaryPanel.Get();
   if (list == nullptr) return;
-  const auto page = StrategyDictionaryPaging::Build(m_TalkStrategyBank, ZanthoStaticData::PlayerData().m_UsedStrategyList,
-                                                    m_StrategyDictionaryIndex, GetStrategyUpperLimit());
+  const auto page =
+      StrategyDictionaryPaging::Build(m_TalkStrategyBank, ZanthoStaticData::PlayerData().m_UsedStrategyList,
+                                      m_StrategyDictionaryIndex, GetStrategyUpperLimit());
   if (!page) return;
   list->SetRangeText(page->RangeText);
   if (StrategyDictionaryUIHelper* rows = list->List()) rows->RefreshData(page->Items);
@@ -385,7 +391,8 @@ void RoomManager::TryPressStrategyDictionaryItem(std::string_view name) {
   int number = 0;
   if (ParseWholeNumber(name, number) != NumberParse::Parsed) return;
   const int64_t index = int64_t{number} - 1;
-  if (index < 0 || index >= GetStrategyUpperLimit() || index >= static_cast<int64_t>(m_TalkStrategyBank.size()))
+  if (index < 0 || index >= GetStrategyUpperLimit() ||
+      index >= static_cast<int64_t>(m_TalkStrategyBank.size()))
     return;
   StrategyDictionaryDetailPanel* detail = m_StrategyDictionaryDetail.Get();
   if (detail == nullptr) return;
@@ -405,16 +412,18 @@ void RoomManager::TryReturnStrategyDictionaryList() {
 void RoomManager::RefreshStrategyDictionaryDetail(const TalkStrategy& strategy) {
   StrategyDictionaryDetailPanel* detail = m_StrategyDictionaryDetail.Get();
   if (detail == nullptr) return;
-  const bool revealed =
-      StrategyDictionaryPaging::IsUsed(ZanthoStaticData::PlayerData().m_UsedStrategyList, strategy.m_ContentKey);
-  detail->SetTitle(StrategyDictionaryPaging::ShownText(platform::Localization::Get(strategy.m_ContentKey), revealed));
+  const bool revealed = StrategyDictionaryPaging::IsUsed(ZanthoStaticData::PlayerData().m_UsedStrategyList,
+                                                         strategy.m_ContentKey);
+  detail->SetTitle(
+      StrategyDictionaryPaging::ShownText(platform::Localization::Get(strategy.m_ContentKey), revealed));
   detail->SetBasicRecognition(strategy.m_RecognitionBase);
   KindNumberTabs* tabs = detail->Tabs();
   if (tabs == nullptr) return;
   // Kinds and templates are paired by position: both are in customer kind order.
   const std::vector<std::string>& kinds = CustomerNameList();
   for (std::size_t i = 0; i < kinds.size() && i < m_CustomerTemplateData.size(); ++i) {
-    const float buff = SoapBoxCalculation::CalculateRecognitionBuff(m_CustomerTemplateData[i], strategy, false, false);
+    const float buff =
+        SoapBoxCalculation::CalculateRecognitionBuff(m_CustomerTemplateData[i], strategy, false, false);
     tabs->RefreshNumber(kinds[i], static_cast<int>(std::floor(buff)));
   }
 }
@@ -453,10 +462,12 @@ void RoomManager::TryConfirmUploadContent() {
   }
   // The routine belongs to the room: when the room closes first, the answer is dropped
   // with it and never reaches a room that is gone.
-  StartRoutine(UploadContentRequest::StartSendRequest(std::move(content), panel->AuthorText(), [this](bool success) {
-    QueueEvent(Localization::Get(success ? "Room.Message.UploadContentSucceed" : "Room.Message.UploadContentFail"), "",
-               success);
-  }));
+  StartRoutine(
+      UploadContentRequest::StartSendRequest(std::move(content), panel->AuthorText(), [this](bool success) {
+        QueueEvent(Localization::Get(success ? "Room.Message.UploadContentSucceed"
+                                             : "Room.Message.UploadContentFail"),
+                   "", success);
+      }));
   panel->Show(false);
 }
 
@@ -464,7 +475,8 @@ void RoomManager::TryConfirmUploadContent() {
 
 void RoomManager::RefreshAchievementData() {
   platform::GameObject* root = m_UIRoot.Get();
-  platform::GameObject* object = root != nullptr ? root->Find(RoomAchievement::CONST_AchievementLabelPath) : nullptr;
+  platform::GameObject* object =
+      root != nullptr ? root->Find(RoomAchievement::CONST_AchievementLabelPath) : nullptr;
   platform::Label* label = object != nullptr ? object->GetComponent<platform::Label>() : nullptr;
   if (label == nullptr) return;
   label->SetText(RoomAchievement::AchievementText(ZanthoStaticData::PlayerData().m_PlayerDataAchievement,
@@ -472,8 +484,9 @@ void RoomManager::RefreshAchievementData() {
 }
 
 void RoomManager::CheckAchievement() {
-  const RoomAchievement::CheckResult result = RoomAchievement::CheckAchievement(
-      ZanthoStaticData::PlayerData(), GetStrategyUpperLimit(), static_cast<int32_t>(m_TalkStrategyBank.size()));
+  const RoomAchievement::CheckResult result =
+      RoomAchievement::CheckAchievement(ZanthoStaticData::PlayerData(), GetStrategyUpperLimit(),
+                                        static_cast<int32_t>(m_TalkStrategyBank.size()));
   if (result.raisedLimit) QueueStrategyUpperLimitMessage(*result.raisedLimit);
   if (result.save) LoadPlayerData::Save();
 }

@@ -9,7 +9,8 @@
 namespace zantho {
 
 void StrategyDictionaryDetailPanel::SetBasicRecognition(int32_t value) {
-  m_UIs.SetLabel("BasicRecognitionValue", std::string(value > 0 ? "[00FF00]" : "[FFFFFF]") + std::to_string(value));
+  m_UIs.SetLabel("BasicRecognitionValue",
+                 std::string(value > 0 ? "[00FF00]" : "[FFFFFF]") + std::to_string(value));
 }
 
 KindNumberTabs* StrategyDictionaryDetailPanel::Tabs() const {

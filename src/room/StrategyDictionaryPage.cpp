@@ -8,7 +8,8 @@
 namespace zantho {
 
 int32_t StrategyDictionaryPaging::End(const std::vector<TalkStrategy>& bank, int32_t limit) {
-  const auto size = static_cast<int64_t>(std::min<std::size_t>(bank.size(), std::numeric_limits<int32_t>::max()));
+  const auto size =
+      static_cast<int64_t>(std::min<std::size_t>(bank.size(), std::numeric_limits<int32_t>::max()));
   return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(limit, size), 0));
 }
 
@@ -23,8 +24,8 @@ std::optional<StrategyDictionaryPage> StrategyDictionaryPaging::Build(const std:
     page.Items.push_back({strategy, IsUsed(used, strategy.m_ContentKey)});
   }
   const auto shown = static_cast<int64_t>(page.Items.size());
-  page.RangeText = std::to_string(int64_t{start} + 1) + "~" + std::to_string(start + shown) + "/" +
-                   std::to_string(limit);
+  page.RangeText =
+      std::to_string(int64_t{start} + 1) + "~" + std::to_string(start + shown) + "/" + std::to_string(limit);
   return page;
 }
 

@@ -8,7 +8,8 @@ namespace zantho {
 
 void StrategyDictionaryPanel::SetupStructure() {
   PanelHelper::SetupStructure();
-  m_List.Reset(SceneFind::ComponentFind<StrategyDictionaryUIHelper>(&GetGameObject(), CONST_StrategiesZonePath));
+  m_List.Reset(
+      SceneFind::ComponentFind<StrategyDictionaryUIHelper>(&GetGameObject(), CONST_StrategiesZonePath));
   m_LeftButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_LeftButtonPath));
   m_RightButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_RightButtonPath));
 }

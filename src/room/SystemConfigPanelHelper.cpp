@@ -44,10 +44,12 @@ void SystemConfigPanelHelper::ResetGrid() {
   if (platform::Grid* grid = m_Grid.Get()) grid->Reposition();
 }
 
-void SystemConfigPanelHelper::SetReplayButton(platform::Button* button, platform::GameObject* label, bool valid) {
+void SystemConfigPanelHelper::SetReplayButton(platform::Button* button, platform::GameObject* label,
+                                              bool valid) {
   if (button != nullptr) button->SetInteractive(valid);
   platform::Label* text = label != nullptr ? label->GetComponent<platform::Label>() : nullptr;
-  if (text != nullptr) text->SetText(platform::Localization::Get(valid ? "Room.Config.GoReplay" : "Room.Config.NoReplay"));
+  if (text != nullptr)
+    text->SetText(platform::Localization::Get(valid ? "Room.Config.GoReplay" : "Room.Config.NoReplay"));
 }
 
 void SystemConfigPanelHelper::SetSoapBoxReplayButtonText(bool valid) {
@@ -79,7 +81,8 @@ void SystemConfigPanelHelper::SetupStorePage(std::string_view platformName) {
 
 void SystemConfigPanelHelper::RefreshLanguageMarks(std::string_view language) const {
   const platform::Grid* grid = m_Grid.Get();
-  const platform::GameObject* options = grid != nullptr ? grid->GetGameObject().Find(CONST_LanguageRowPath) : nullptr;
+  const platform::GameObject* options =
+      grid != nullptr ? grid->GetGameObject().Find(CONST_LanguageRowPath) : nullptr;
   if (options == nullptr) return;
   for (platform::GameObject* option : options->Children()) {
     // The netizen variant is a way of writing Traditional Chinese, not a language of its own.

@@ -8,9 +8,12 @@ namespace zantho {
 
 void UploadContentPanel::SetupStructure() {
   PanelHelper::SetupStructure();
-  m_ContentInput.Reset(SceneFind::ComponentFind<platform::InputField>(&GetGameObject(), CONST_ContentInputPath));
-  m_AuthorInput.Reset(SceneFind::ComponentFind<platform::InputField>(&GetGameObject(), CONST_AuthorInputPath));
-  m_ConfirmButton.Reset(SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
+  m_ContentInput.Reset(
+      SceneFind::ComponentFind<platform::InputField>(&GetGameObject(), CONST_ContentInputPath));
+  m_AuthorInput.Reset(
+      SceneFind::ComponentFind<platform::InputField>(&GetGameObject(), CONST_AuthorInputPath));
+  m_ConfirmButton.Reset(
+      SceneFind::ComponentFind<platform::Button>(&GetGameObject(), CONST_ConfirmButtonPath));
 }
 
 std::string UploadContentPanel::ContentText() const {

@@ -1,13 +1,12 @@
 // The room's calendar: made on first use, asked of the server once a run, one opening at a
 // time, the four days from the stored shift, and the held day's activity.
 
-#include "tests/room/RoomWorldFixture.h"
-
 #include "SilentPort.h"
 
 #include "data/Calander.h"
 #include "room/CalanderPanel.h"
 #include "server/ServerCalendar.h"
+#include "tests/room/RoomWorldFixture.h"
 #include "ui/ReplacePlaceholder.h"
 
 namespace zantho::test {
@@ -116,8 +115,10 @@ TEST_F(CalanderPanelTest, HoldingADayShowsItsActivityUntilItIsReleased) {
   PassTutorial();
   OpenRoom();
   ZanthoStaticData::s_CalenderIsRequested = true;
-  ZanthoStaticData::s_FetchedCalander = {true, "held", {{true, "SemesterBegin"}, {true, "HikingActivity"},
-                                                         {true, "FilmPremiere"}, {true, "AnniversarySale"}}};
+  ZanthoStaticData::s_FetchedCalander = {
+      true,
+      "held",
+      {{true, "SemesterBegin"}, {true, "HikingActivity"}, {true, "FilmPremiere"}, {true, "AnniversarySale"}}};
   Store().SetInt(ZanthoConstant::PrefsKey_CalanderShift, 1);
   OpenCalander();
   EXPECT_FALSE(Panel()->IsPopupShown());

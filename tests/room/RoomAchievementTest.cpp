@@ -1,10 +1,9 @@
 // The achievement points: the check at the room's start that raises the strategy upper
 // limit, and the counters as the player data panel lists them.
 
-#include "tests/room/RoomWorldFixture.h"
-
 #include "data/ZanthoStudySetting.h"
 #include "room/RoomAchievement.h"
+#include "tests/room/RoomWorldFixture.h"
 #include "ui/ReplacePlaceholder.h"
 
 namespace zantho::test {
@@ -56,7 +55,8 @@ TEST_F(RoomAchievementTest, CrossingAMultipleOfThirtyRaisesTheLimitByOneStep) {
     ASSERT_EQ(Room()->EventQueue().size(), raised ? 1u : 0u) << c.what;
     if (raised) {
       EXPECT_EQ(Room()->EventQueue().front().Title,
-                ReplacePlaceholder(Text("Room.Message.StrategyUpperLimit"), "(value)", std::to_string(c.limitAfter)));
+                ReplacePlaceholder(Text("Room.Message.StrategyUpperLimit"), "(value)",
+                                   std::to_string(c.limitAfter)));
       EXPECT_TRUE(Room()->EventQueue().front().Positive);
     }
   }
@@ -103,12 +103,12 @@ TEST_F(RoomAchievementTest, TheAchievementLabelListsEveryCounter) {
   const std::size_t after = 5 + ZanthoStaticData::m_StudySetting.size();
   EXPECT_EQ(lines[after], Text("Room.Achievement.SkillLearnTimes") + "10");
   EXPECT_EQ(lines[after + 1], Text("Room.Achievement.ConsultVictoryTimes") + "0");
-  EXPECT_EQ(lines[after + 2],
-            ReplacePlaceholder(Text("Room.Achievement.ConsultLevelTimes"), "(level)", Text("Consult.ReligionLevel.2")) +
-                "0");
-  EXPECT_EQ(lines.back(),
-            ReplacePlaceholder(Text("Room.Achievement.ConsultLevelTimes"), "(level)", Text("Consult.ReligionLevel.7")) +
-                "1");
+  EXPECT_EQ(lines[after + 2], ReplacePlaceholder(Text("Room.Achievement.ConsultLevelTimes"), "(level)",
+                                                 Text("Consult.ReligionLevel.2")) +
+                                  "0");
+  EXPECT_EQ(lines.back(), ReplacePlaceholder(Text("Room.Achievement.ConsultLevelTimes"), "(level)",
+                                             Text("Consult.ReligionLevel.7")) +
+                              "1");
 
   // The player data panel's label, where it stands, gets the same text.
   PassTutorial();

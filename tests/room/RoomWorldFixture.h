@@ -2,8 +2,6 @@
 // The room's world on its real scene: the calendar, the dictionary, the configuration
 // panel and the upload, with a real local server when a test needs one.
 
-#include "tests/room/RoomFixture.h"
-
 #include "ServerProcess.h"
 
 #include "data/ZanthoConstant.h"
@@ -11,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Panel.h"
+#include "tests/room/RoomFixture.h"
 #include "ui/UiButtonInvokeChain.h"
 
 #include <chrono>

@@ -1,11 +1,10 @@
 // The strategy dictionary: pages of ten lines that stop at the smaller of the upper limit
 // and the list, lines never used shown as "?", and the detail of a pressed line.
 
-#include "tests/room/RoomWorldFixture.h"
-
 #include "platform/widgets/Utf8.h"
 #include "room/KindNumberTabs.h"
 #include "room/StrategyDictionaryPage.h"
+#include "tests/room/RoomWorldFixture.h"
 
 namespace zantho::test {
 namespace {
@@ -38,10 +37,14 @@ TEST(StrategyDictionaryPagingTest, PagesStopAtTheSmallerOfTheLimitAndTheList) {
     int32_t left;       // the start after the left arrow
   };
   const std::vector<Case> cases{
-      {360, 300, 0, "1~10/300", 10, 0},       {360, 300, 290, "291~300/300", 290, 280},
-      {25, 300, 0, "1~10/300", 10, 0},        {25, 300, 20, "21~25/300", 20, 10},
-      {305, 310, 300, "301~305/310", 300, 290}, {30, 12, 10, "11~12/12", 10, 0},
-      {30, 12, 12, "", 12, 2},                {0, 300, 0, "1~0/300", 0, 0},
+      {360, 300, 0, "1~10/300", 10, 0},
+      {360, 300, 290, "291~300/300", 290, 280},
+      {25, 300, 0, "1~10/300", 10, 0},
+      {25, 300, 20, "21~25/300", 20, 10},
+      {305, 310, 300, "301~305/310", 300, 290},
+      {30, 12, 10, "11~12/12", 10, 0},
+      {30, 12, 12, "", 12, 2},
+      {0, 300, 0, "1~0/300", 0, 0},
   };
   for (const Case& c : cases) {
     const std::vector<TalkStrategy> bank = Bank(c.lines);
@@ -105,7 +108,8 @@ TEST_F(StrategyDictionaryTest, TheFirstPageOfANewRecordAndItsArrows) {
   EXPECT_EQ(Range(), "21~25/300");
   Arrow("RightButton");
   EXPECT_EQ(Range(), "21~25/300") << "no page past the end of the list";
-  const auto rows = m_Harness.Find("UIRoot/StrategyDictionaryPanel/StrategiesZone/ScrollList/Grid")->Children();
+  const auto rows =
+      m_Harness.Find("UIRoot/StrategyDictionaryPanel/StrategiesZone/ScrollList/Grid")->Children();
   ASSERT_EQ(rows.size(), 10u) << "rows are made once and kept for the next pages";
   int shown = 0;
   for (const platform::GameObject* row : rows) {
@@ -149,9 +153,10 @@ TEST_F(StrategyDictionaryTest, APressedLineShowsItsDetailUntilTheBackKey) {
   const std::vector<std::string>& kinds = RoomManager::CustomerNameList();
   ASSERT_EQ(kinds.size(), 6u);
   for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
-    EXPECT_EQ(LabelText("UIRoot/StrategyDictionaryItemDetail/BuffRecognitionBackground/TabList/ScrollList/Grid/" +
-                        kinds[kind] + "/Label"),
-              KindNumberTabs::NumberText(line.m_RolesBuff[kind]))
+    EXPECT_EQ(
+        LabelText("UIRoot/StrategyDictionaryItemDetail/BuffRecognitionBackground/TabList/ScrollList/Grid/" +
+                  kinds[kind] + "/Label"),
+        KindNumberTabs::NumberText(line.m_RolesBuff[kind]))
         << kinds[kind];
   }
 

@@ -1,8 +1,6 @@
 // The configuration panel: the replays and their switch, the store page, the title line,
 // the interface language (with its content variant) and the sound switch.
 
-#include "tests/room/RoomWorldFixture.h"
-
 #include "bundles/BundleManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Device.h"
@@ -10,6 +8,7 @@
 #include "platform/widgets/InputField.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/world/AudioListener.h"
+#include "tests/room/RoomWorldFixture.h"
 #include "ui/RandomizeAStrategyText.h"
 #include "ui/SoundSetting.h"
 
@@ -23,7 +22,9 @@ class SystemConfigPanelTest : public RoomWorldFixture {
     m_Harness.StepSeconds(0.5f);
     ASSERT_EQ(Alpha(CONST_ConfigPath), 1.0f);
   }
-  static std::string Row(std::string_view path) { return std::string(CONST_ConfigGridPath) + "/" + std::string(path); }
+  static std::string Row(std::string_view path) {
+    return std::string(CONST_ConfigGridPath) + "/" + std::string(path);
+  }
   const platform::Button* ReplayButton(const char* row) const {
     return m_Harness.Get<platform::Button>(Row(std::string(row) + "/Button"));
   }
@@ -98,7 +99,8 @@ TEST_F(SystemConfigPanelTest, TheStorePageIsTheRunningPlatformsAndASetting) {
     EXPECT_EQ(platform::Device::OpenedUrls(), std::vector<std::string>{c.url}) << c.platform;
   }
   ResetProcessState();
-  EXPECT_EQ(ZanthoConstant::GooglePlayMarketStoreURL(), ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL);
+  EXPECT_EQ(ZanthoConstant::GooglePlayMarketStoreURL(),
+            ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL);
 }
 
 TEST_F(SystemConfigPanelTest, TheTitleLineFieldReadsNumbersWithoutThrowing) {
@@ -108,8 +110,9 @@ TEST_F(SystemConfigPanelTest, TheTitleLineFieldReadsNumbersWithoutThrowing) {
     int index;  // asked of the title's next strategy line
   };
   const std::vector<Case> cases{
-      {"-1", false, -1}, {"abc", true, 0}, {"7", true, 7}, {" 12 ", true, 12}, {"", true, 0},
-      {"99999999999", false, -1}, {"-99999999999", false, -1},
+      {"-1", false, -1},           {"abc", true, 0}, {"7", true, 7},
+      {" 12 ", true, 12},          {"", true, 0},    {"99999999999", false, -1},
+      {"-99999999999", false, -1},
   };
   for (const Case& c : cases) {
     ResetProcessState();

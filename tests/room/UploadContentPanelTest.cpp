@@ -1,14 +1,13 @@
 // The upload panel: a line the server stores, an empty line refused at once, failures told
 // as messages, and an answer that comes after the room has closed.
 
-#include "tests/room/RoomWorldFixture.h"
-
 #include "SilentPort.h"
 #include "StoredUploads.h"
 
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/InputField.h"
 #include "room/UploadContentPanel.h"
+#include "tests/room/RoomWorldFixture.h"
 
 namespace zantho::test {
 namespace {
@@ -50,7 +49,8 @@ TEST_F(UploadContentPanelTest, AnUploadIsStoredByTheServerAndThanked) {
   EXPECT_TRUE(message.Positive);
   EXPECT_EQ(nettest::StoredUploads(server->DataDir()),
             (std::vector<nettest::StoredUpload>{{"Mei", "遇見你，是街頭最美的風景"}}));
-  EXPECT_EQ(Room()->GetUploadContentPanel()->ContentText(), "遇見你，是街頭最美的風景") << "the inputs keep their texts";
+  EXPECT_EQ(Room()->GetUploadContentPanel()->ContentText(), "遇見你，是街頭最美的風景")
+      << "the inputs keep their texts";
 }
 
 TEST_F(UploadContentPanelTest, AnEmptyLineIsRefusedAtOnceAndNothingIsSent) {
@@ -96,7 +96,8 @@ TEST_F(UploadContentPanelTest, AnAnswerAfterTheRoomClosedTouchesNothing) {
     m_Harness.Step();
   }
   EXPECT_FALSE(m_Harness.Log().ContainsPrefix("StartSendRequest complete"));
-  EXPECT_EQ(m_Harness.Log().Count(platform::LogLevel::Error), 0) << ::testing::PrintToString(m_Harness.Log().Lines());
+  EXPECT_EQ(m_Harness.Log().Count(platform::LogLevel::Error), 0)
+      << ::testing::PrintToString(m_Harness.Log().Lines());
 }
 
 }  // namespace
