@@ -28,10 +28,6 @@ class CalanderPanel : public PanelHelper {
   static constexpr float CONST_DemoPopupSec = 5.0f;
 
   platform::Button* DayControl(CalanderDay day) const;
-  platform::Button* GetYesterday() const { return DayControl(CalanderDay::Yesterday); }
-  platform::Button* GetToday() const { return DayControl(CalanderDay::Today); }
-  platform::Button* GetTomorrow() const { return DayControl(CalanderDay::Tomorrow); }
-  platform::Button* GetAfterTommorrow() const { return DayControl(CalanderDay::Overmorrow); }
   // Shows or hides the day's control (its object).
   void ShowDay(CalanderDay day, bool show) const;
   bool IsDayShown(CalanderDay day) const;

@@ -79,7 +79,6 @@ class RoomManager : public platform::Behaviour {
   void TryPressCalanderActivity(int index);
   void TryReleaseCalanderActivity();
   CalanderPanel* GetCalanderPanel() const { return m_CalanderPanel.Get(); }
-  bool IsShowingCalanderPanel() const { return m_IsShowingCalanderPanel; }
 
   void TryShowSystemConfigPanel();
   void TryHideSystemConfigPanel();
@@ -98,7 +97,6 @@ class RoomManager : public platform::Behaviour {
   void TryPressStrategyDictionaryItem(std::string_view name);
   void TryReturnStrategyDictionaryList();
   int32_t GetStrategyUpperLimit() const;
-  int32_t StrategyDictionaryIndex() const { return m_StrategyDictionaryIndex; }
   const std::vector<TalkStrategy>& TalkStrategyBank() const { return m_TalkStrategyBank; }
 
   void TryShowUploadContentPanel();

@@ -14,11 +14,6 @@ void StrategyDictionaryUIHelper::OnCreate() {
   m_Grid.Reset(SceneFind::ComponentFind<platform::Grid>(&GetGameObject(), CONST_GridPath));
 }
 
-std::vector<platform::GameObject*> StrategyDictionaryUIHelper::Rows() const {
-  const platform::Grid* grid = m_Grid.Get();
-  return grid != nullptr ? grid->GetGameObject().Children() : std::vector<platform::GameObject*>{};
-}
-
 void StrategyDictionaryUIHelper::RefreshData(const std::vector<StrategyDictionaryItem>& items) {
   platform::Grid* grid = m_Grid.Get();
   if (grid == nullptr) return;

@@ -23,8 +23,6 @@ class StrategyDictionaryUIHelper : public platform::Behaviour {
   static constexpr std::string_view CONST_InvalidName = "Invalid";
 
   void RefreshData(const std::vector<StrategyDictionaryItem>& items);
-  // The row objects in grid order (shown and hidden ones).
-  std::vector<platform::GameObject*> Rows() const;
 
   void Fields(platform::FieldVisitor& v) override;
 

@@ -66,12 +66,6 @@ void SystemConfigPanelHelper::ShowRow(std::string_view row, bool show) const {
     object->SetActive(show);
 }
 
-bool SystemConfigPanelHelper::IsRowShown(std::string_view row) const {
-  const platform::Grid* grid = m_Grid.Get();
-  const platform::GameObject* object = grid != nullptr ? grid->GetGameObject().Find(row) : nullptr;
-  return object != nullptr && object->ActiveSelf();
-}
-
 void SystemConfigPanelHelper::SetupStorePage(std::string_view platformName) {
   const bool iOS = platformName == "iOS";
   if (OnClickOpenBrower* store = m_StorePage.Get())

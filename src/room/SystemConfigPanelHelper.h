@@ -44,7 +44,6 @@ class SystemConfigPanelHelper : public PanelHelper {
   void SetVictoryReplayButtonText(bool valid);
   // Shows or hides a row of the grid.
   void ShowRow(std::string_view row, bool show) const;
-  bool IsRowShown(std::string_view row) const;
   // Links the store page of the running platform and hides the other badge.
   void SetupStorePage(std::string_view platformName);
   // Marks the language in use.
