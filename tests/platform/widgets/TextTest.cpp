@@ -60,12 +60,64 @@ TEST(TextLayoutTest, WrapsAtSpacesAndBetweenWideCharacters) {
   layout = LayoutText(" bcdefgh" + CONST_Ni, 20, 80.0f);
   EXPECT_EQ(layout.lines, (std::vector<std::string>{"", "bcdefgh", CONST_Ni}));
   EXPECT_FLOAT_EQ(layout.width, 70.0f);
-  std::string six;
-  for (int i = 0; i < 3; ++i) six += CONST_Ni + CONST_Hao;
-  layout = LayoutText(six, 20, 100.0f);
+  std::string eight;
+  for (int i = 0; i < 4; ++i) eight += CONST_Ni + CONST_Hao;
+  layout = LayoutText(eight, 20, 100.0f);
   ASSERT_EQ(layout.lines.size(), 2u);
   EXPECT_EQ(CountUtf8Characters(layout.lines[0]), 5u);
   EXPECT_FLOAT_EQ(layout.width, 100.0f);
+}
+
+// The CJK line-breaking rules, as a table: "H" stands for an ideograph and the width is
+// in ideographs (20 units each at size 20); '|' in the expectation separates the lines.
+struct KinsokuCase {
+  const char* text;
+  int widthInCharacters;
+  const char* lines;
+};
+
+std::string Ideographs(std::string_view pattern) {
+  std::string text;
+  for (const char c : pattern) text += c == 'H' ? CONST_Ni : std::string(1, c);
+  return text;
+}
+
+TEST(TextLayoutTest, CjkBreaksKeepPunctuationWithItsCharacter) {
+  SetTextMeasurer(FixedTextMeasurer());
+  const KinsokuCase cases[] = {
+      // Closing marks never start a line: the character before goes down with them.
+      {"HHHH。HH", 4, "HHH|H。HH"},
+      {"HHHH！HH", 4, "HHH|H！HH"},
+      {"HHHH，HHH", 4, "HHH|H，H|HH"},  // (and no lone last character)
+      {"HHHH」HH", 4, "HHH|H」HH"},
+      {"HHHH……", 4, "HHH|H……"},
+      // Two closing marks in a row: both go down with the character before them.
+      {"HHHH」。H", 4, "HHH|H」。H"},
+      // An opening mark never ends a line: it goes down with what it opens.
+      {"HHH「HHH", 4, "HHH|「HHH"},
+      // A colour code between the character and its mark does not split them.
+      {"HHHH[FF0000]。[-]HH", 4, "HHH|H[FF0000]。[-]HH"},
+      // A line of nothing but marks breaks where it overflows (no way to do better).
+      {"。。。", 2, "。。|。"},
+      // A last line of one character takes one more from the line above.
+      {"HHHHH", 4, "HHH|HH"},
+      {"HHHHHHHHH", 4, "HHHH|HHH|HH"},
+      // ... unless the line above would keep only one.
+      {"HHH", 2, "HH|H"},
+      // ... or the new break would start a line with a closing mark.
+      {"HHH。H", 4, "HHH。|H"},
+      // Line breaks in the text and breaks at spaces are the writer's: left as they are.
+      {"HHH\nH", 4, "HHH|H"},
+      {"abcdefgh i", 4, "abcdefgh|i"},
+  };
+  for (const KinsokuCase& c : cases) {
+    const std::string text = Ideographs(c.text);
+    std::string joined;
+    for (const std::string& line :
+         LayoutText(text, 20, 20.0f * static_cast<float>(c.widthInCharacters)).lines)
+      joined += (joined.empty() ? "" : "|") + line;
+    EXPECT_EQ(joined, Ideographs(c.lines)) << "text " << c.text << " in " << c.widthInCharacters;
+  }
 }
 
 TEST(TextLayoutTest, ColourCodesStayInTheirLineAndCostNothing) {
