@@ -1,5 +1,7 @@
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Label::SetText(std::string text) {
@@ -14,6 +16,12 @@ void Label::SetFontSize(int size) {
   Relayout();
 }
 
+void Label::SetMinFontSize(int size) {
+  if (size == m_MinFontSize) return;
+  m_MinFontSize = size;
+  Relayout();
+}
+
 void Label::SetOverflow(LabelOverflow overflow) {
   m_Overflow = overflow;
   Relayout();
@@ -21,7 +29,15 @@ void Label::SetOverflow(LabelOverflow overflow) {
 
 void Label::Relayout() {
   const float wrapWidth = m_Overflow == LabelOverflow::ResizeFreely ? 0.0f : m_Width;
-  m_Layout = LayoutText(m_Text, m_FontSize, wrapWidth);
+  m_PrintedFontSize = m_FontSize;
+  m_Layout = LayoutText(m_Text, m_PrintedFontSize, wrapWidth);
+  if (m_Overflow == LabelOverflow::ShrinkContent) {
+    const int smallest = std::clamp(m_MinFontSize, 1, m_FontSize);
+    while (m_PrintedFontSize > smallest && (m_Layout.height > m_Height || m_Layout.width > m_Width)) {
+      --m_PrintedFontSize;
+      m_Layout = LayoutText(m_Text, m_PrintedFontSize, wrapWidth);
+    }
+  }
   // The size follows the text directly, so the change hook does not lay it out again.
   if (m_Overflow == LabelOverflow::ResizeFreely) {
     m_Width = m_Layout.width;
@@ -39,8 +55,11 @@ void Label::Fields(FieldVisitor& v) {
   Widget::Fields(v);
   v("m_Text", m_Text);
   v("m_FontSize", m_FontSize);
+  v("m_MinFontSize", m_MinFontSize);
   v("m_Overflow", m_Overflow);
   v("m_Alignment", m_Alignment);
+  v("m_Effect", m_Effect);
+  v("m_EffectColor", m_EffectColor);
 }
 
 }  // namespace platform

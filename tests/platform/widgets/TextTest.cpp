@@ -1,4 +1,7 @@
+#include "platform/backends/headless/SceneHarness.h"
+#include "platform/core/GameObject.h"
 #include "platform/widgets/ColorCodes.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Utf8.h"
 
@@ -118,6 +121,38 @@ TEST(TextLayoutTest, CjkBreaksKeepPunctuationWithItsCharacter) {
       joined += (joined.empty() ? "" : "|") + line;
     EXPECT_EQ(joined, Ideographs(c.lines)) << "text " << c.text << " in " << c.widthInCharacters;
   }
+}
+
+TEST(LabelTest, ShrinkContentPrintsSmallerUntilTheTextFitsButNoSmallerThanItsFloor) {
+  SetTextMeasurer(FixedTextMeasurer());
+  SceneHarness harness;
+  GameObject& object = GameObject::Create("Card");
+  auto& label = object.AddComponent<Label>();
+  label.SetFontSize(20);
+  label.SetDimensions(100.0f, 40.0f);
+  label.SetOverflow(LabelOverflow::ShrinkContent);
+  label.SetMinFontSize(10);
+  struct Case {
+    std::string text;
+    int printed;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"short", 20, 1},                       // fits as it is
+      {"one two three four five", 15, 2},     // three lines at 16 and above, two at 15
+      {std::string(100, 'x'), 10, 5},         // would need less than 10: stops there, overflowing
+      {"abcdefghijklmnopqrstuvwxyz", 15, 2},  // one long word, broken between letters
+  };
+  for (const Case& c : cases) {
+    label.SetText(c.text);
+    EXPECT_EQ(label.PrintedFontSize(), c.printed) << c.text;
+    EXPECT_EQ(label.Layout().lines.size(), c.lines) << c.text;
+    EXPECT_EQ(label.FontSize(), 20);
+    EXPECT_FLOAT_EQ(label.Height(), 40.0f);
+  }
+  // Other overflows print at the font size.
+  label.SetOverflow(LabelOverflow::ClampContent);
+  EXPECT_EQ(label.PrintedFontSize(), 20);
 }
 
 TEST(TextLayoutTest, ColourCodesStayInTheirLineAndCostNothing) {
