@@ -28,8 +28,9 @@ namespace zantho::test {
 namespace {
 
 constexpr const char* CONST_DialogPath = "UIRoot/VersionConfirmPanel";
-constexpr const char* CONST_CancelPath = "UIRoot/VersionConfirmPanel/Dialog/CancelButton";
-constexpr const char* CONST_StorePath = "UIRoot/VersionConfirmPanel/Dialog/StoreButton";
+constexpr const char* CONST_CancelPath = "UIRoot/VersionConfirmPanel/Dialog/Buttons/CancelButton";
+constexpr const char* CONST_StorePath = "UIRoot/VersionConfirmPanel/Dialog/Buttons/StoreButton";
+constexpr const char* CONST_QuestionPath = "UIRoot/VersionConfirmPanel/Dialog/Question";
 constexpr const char* CONST_GooglePlay =
     "https://play.google.com/store/apps/details?id=com.zantho.streetpreacher";
 constexpr const char* CONST_AppStore = "https://apps.apple.com/app/id6450120317";
@@ -316,10 +317,22 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->NeedToUpdate(), !c.cancel);
     EXPECT_TRUE(manager->RecommendToUpdate());
-    EXPECT_EQ(Description(), "Server version: 7.7.7\nYour version: 0.1.0\n" + std::string(c.text));
+    // The question is asked inside the dialog; the text area keeps the versions.
+    EXPECT_EQ(Description(), "Server version: 7.7.7\nYour version: 0.1.0");
+    EXPECT_EQ(m_Harness->Get<platform::Label>(CONST_QuestionPath)->Text(), c.text);
     m_Harness->StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(Dialog()->PanelAlpha(), 1.0f);
     EXPECT_EQ(m_Harness->Find(CONST_CancelPath)->ActiveSelf(), c.cancel);
+    // A lone store button stands in the middle of the dialog; two share it evenly.
+    const float storeX = m_Harness->Find(CONST_StorePath)->GetTransform().Position().x;
+    const float dialogX = m_Harness->Find(CONST_QuestionPath)->GetTransform().Position().x;
+    if (c.cancel) {
+      const float cancelX = m_Harness->Find(CONST_CancelPath)->GetTransform().Position().x;
+      EXPECT_NEAR((storeX + cancelX) * 0.5f, dialogX, 0.01f);
+      EXPECT_GT(cancelX - storeX, 280.0f);  // the buttons' width: side by side, not on top
+    } else {
+      EXPECT_NEAR(storeX, dialogX, 0.01f);
+    }
     ASSERT_TRUE(m_Harness->Press(CONST_StorePath));
     ASSERT_FALSE(platform::Device::OpenedUrls().empty());
     EXPECT_EQ(platform::Device::OpenedUrls().back(), c.store);
@@ -356,8 +369,7 @@ TEST_F(DownloadSceneTest, TheStrategyLineTellsOnlyOfMoreStrategiesThanShip) {
     RunStartup();
     ASSERT_NE(Manager(), nullptr);
     EXPECT_EQ(Manager()->LocalStrategyBankCount(), shipped);
-    EXPECT_EQ(Description(), "Server version: 1.0\nYour version: 0.1.0" + std::string(line) +
-                                 "\nA new version 9.0 is out. Update now?");
+    EXPECT_EQ(Description(), "Server version: 1.0\nYour version: 0.1.0" + std::string(line));
   }
 }
 
