@@ -234,7 +234,8 @@ std::int64_t SdlBackend::Run(std::int64_t frames) {
   while ((frames < 0 || stepped < frames) && !Device::QuitRequested() && !HeadlessBackend::StopRequested()) {
     const auto start = Clock::now();
     const double measured = std::chrono::duration<double>(start - lastStart).count();
-    const double seconds = stepped == 0 ? 1.0 / TargetRate() : std::min(measured, CONST_LongestFrame);
+    double seconds = stepped == 0 ? 1.0 / TargetRate() : std::min(measured, CONST_LongestFrame);
+    if (m_Options.fixedStep > 0.0) seconds = m_Options.fixedStep;
     Frame(seconds);
     const auto drawn = Clock::now();
     if (stepped > 0) m_FrameTimes.push_back({Milliseconds(start - lastStart), Milliseconds(drawn - start)});
