@@ -56,6 +56,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   StudyMethods(m);
   SkillsMethods(m);
   FollowersMethods(m);
+  EventsMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
@@ -65,14 +66,19 @@ void RoomManager::Start() {
   FindStudyObjects();
   SetupSkillPanel();
   FindFollowerObjects();
+  FindEventsObjects();
   ReadTutorialStatus();
+  SetupRoomItemsAndWardrobe();
   if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
   InitializeRoomBookShelf();
   InitializeRoomFollowerIdols();
   InitializeStudySetting();
+  InitializeExistForbidden();
   RefreshUIData();
   RunTutorialIntroductionStep();
+  CheckAndShowRoomObjects();
   CheckAndInitializeStudyAmount();
+  StartRoutine(StartCheckEvent());
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;
