@@ -2,6 +2,7 @@
 
 #include "examination/StrategyExaminationManager.h"
 #include "examination/StrategyExaminationResultPanelHelper.h"
+
 #include "platform/core/ComponentRegistry.h"
 
 namespace zantho {

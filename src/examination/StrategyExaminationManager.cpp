@@ -1,8 +1,9 @@
 #include "examination/StrategyExaminationManager.h"
 
-#include "data/ZanthoStaticData.h"
 #include "examination/ExaminationCandidates.h"
 #include "examination/StrategyExaminationResultPanelHelper.h"
+
+#include "data/ZanthoStaticData.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -72,7 +73,9 @@ void StrategyExaminationManager::InitializeExamination() {
     if (label == nullptr) continue;
     const bool used = i < m_Candidates.size();
     if (platform::GameObject* button = label->GetGameObject().Parent()) button->SetActive(used);
-    if (used) label->SetText(platform::Localization::Get(m_TalkStrategyBank[static_cast<size_t>(m_Candidates[i])].m_ContentKey));
+    if (used)
+      label->SetText(
+          platform::Localization::Get(m_TalkStrategyBank[static_cast<size_t>(m_Candidates[i])].m_ContentKey));
   }
   if (m_Candidates.empty()) {
     platform::Log::Warning("InitializeExamination() no line is open to the player: no question");
@@ -89,7 +92,8 @@ void StrategyExaminationManager::ShowQuestion(const TalkStrategy& line) {
   const FollowerListTabHelper* buff = m_ExamBuff.Get();
   if (buff == nullptr) return;
   const std::vector<std::string>& kinds = ZanthoStaticData::CustomerNames();
-  for (size_t i = 0; i < kinds.size() && i < line.m_RolesBuff.size(); ++i) buff->RefreshNumber(kinds[i], line.m_RolesBuff[i]);
+  for (size_t i = 0; i < kinds.size() && i < line.m_RolesBuff.size(); ++i)
+    buff->RefreshNumber(kinds[i], line.m_RolesBuff[i]);
 }
 
 // Nothing to ask: the result panel says so at once, and its button leads back to the room.
@@ -103,8 +107,9 @@ void StrategyExaminationManager::ShowNoQuestion() {
 }
 
 std::string StrategyExaminationManager::CandidateText(int32_t index) const {
-  const platform::Label* label =
-      index >= 0 && static_cast<size_t>(index) < m_Questions.size() ? m_Questions[static_cast<size_t>(index)].Get() : nullptr;
+  const platform::Label* label = index >= 0 && static_cast<size_t>(index) < m_Questions.size()
+                                     ? m_Questions[static_cast<size_t>(index)].Get()
+                                     : nullptr;
   return label != nullptr ? label->Text() : std::string();
 }
 
@@ -120,7 +125,8 @@ void StrategyExaminationManager::TryAnswer(int32_t index) {
     LoadPlayerData::Save();
     if (platform::AudioSource* up = m_UpAudio.Get()) up->Play();
   } else {
-    text = ReplacePlaceholder(platform::Localization::Get(LOCALIZEKEY_Fail), "(content)", CandidateText(m_CorrectIndex012));
+    text = ReplacePlaceholder(platform::Localization::Get(LOCALIZEKEY_Fail), "(content)",
+                              CandidateText(m_CorrectIndex012));
     if (platform::AudioSource* down = m_DownAudio.Get()) down->Play();
   }
   StrategyExaminationResultPanelHelper* result = m_ResultPanel.Get();

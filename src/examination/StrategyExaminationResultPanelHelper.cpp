@@ -16,6 +16,8 @@ void StrategyExaminationResultPanelHelper::ShowRibbon(bool show) {
   if (platform::GameObject* ribbon = m_Ribbon.Get()) ribbon->SetActive(show);
 }
 
-void StrategyExaminationResultPanelHelper::SetContent(std::string_view text) { UIs().SetLabel(CONST_ContentLabel, text); }
+void StrategyExaminationResultPanelHelper::SetContent(std::string_view text) {
+  UIs().SetLabel(CONST_ContentLabel, text);
+}
 
 }  // namespace zantho

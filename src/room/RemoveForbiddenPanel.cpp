@@ -5,7 +5,8 @@
 namespace zantho {
 
 void RemoveForbiddenPanel::HideWatchAdvertisement() {
-  if (platform::GameObject* button = GetGameObject().Find(CONST_WatchAdvertisementPath)) button->SetActive(false);
+  if (platform::GameObject* button = GetGameObject().Find(CONST_WatchAdvertisementPath))
+    button->SetActive(false);
 }
 
 }  // namespace zantho

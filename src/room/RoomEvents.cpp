@@ -91,8 +91,8 @@ void RoomEvents::TryReduceStudyAmount(RoomManager& room) {
   }
   entry->second = 0;
   const std::optional<int> row = room.StudyIndex(entry->first);
-  const std::string study = row ? Localized(ZanthoStaticData::m_StudySetting[static_cast<size_t>(*row)].DisplayName)
-                                : entry->first;
+  const std::string study =
+      row ? Localized(ZanthoStaticData::m_StudySetting[static_cast<size_t>(*row)].DisplayName) : entry->first;
   room.QueueEvent(ReplacePlaceholder(Localized(LOCALIZEKEY_StudyAmountReduce), "(study)", study), "", false);
   LoadPlayerData::Save();
 }
@@ -139,6 +139,8 @@ void RoomEvents::FollowerTraderComes(RoomManager& room) {
   room.QueueEvent(Localized(LOCALIZEKEY_FollwerTraderComes), "", false);
 }
 
-void RoomEvents::NothingHappen(RoomManager& room) { room.QueueEvent(Localized(LOCALIZEKEY_NothingHappen), "", true); }
+void RoomEvents::NothingHappen(RoomManager& room) {
+  room.QueueEvent(Localized(LOCALIZEKEY_NothingHappen), "", true);
+}
 
 }  // namespace zantho

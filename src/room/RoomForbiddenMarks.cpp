@@ -28,14 +28,16 @@ void SizeIcon(platform::GameObject& mark) {
   if (widget == nullptr) return;
   const glm::vec3 scale = mark.GetTransform().LossyScale();
   if (scale.x == 0.0f || scale.y == 0.0f) return;
-  widget->SetDimensions(RoomForbiddenMarks::CONST_IconSize / scale.x, RoomForbiddenMarks::CONST_IconSize / scale.y);
+  widget->SetDimensions(RoomForbiddenMarks::CONST_IconSize / scale.x,
+                        RoomForbiddenMarks::CONST_IconSize / scale.y);
 }
 
 }  // namespace
 
 const ForbiddenMarkSetting* FindForbiddenMarkSetting(RoomEvent event) {
-  const auto found = std::find_if(CONST_ForbiddenMarkSettings.begin(), CONST_ForbiddenMarkSettings.end(),
-                                  [event](const ForbiddenMarkSetting& setting) { return setting.Event == event; });
+  const auto found =
+      std::find_if(CONST_ForbiddenMarkSettings.begin(), CONST_ForbiddenMarkSettings.end(),
+                   [event](const ForbiddenMarkSetting& setting) { return setting.Event == event; });
   return found != CONST_ForbiddenMarkSettings.end() ? &*found : nullptr;
 }
 
@@ -46,7 +48,8 @@ bool RoomForbiddenMarks::CheckIsActive(std::string_view path) const {
   return active;
 }
 
-platform::GameObject* RoomForbiddenMarks::GenerateForbiddenAt(platform::GameObject& root, const ForbiddenData& data) {
+platform::GameObject* RoomForbiddenMarks::GenerateForbiddenAt(platform::GameObject& root,
+                                                              const ForbiddenData& data) {
   platform::GameObject* covered = root.Find(data.Path);
   if (covered == nullptr) {
     platform::Log::Warning("GenerateForbiddenAt() no object at " + data.Path + ": no mark is made");
@@ -55,12 +58,14 @@ platform::GameObject* RoomForbiddenMarks::GenerateForbiddenAt(platform::GameObje
   platform::GameObject* mark = platform::GameObject::Instantiate(CONST_Template, covered);
   if (mark == nullptr) return nullptr;
   int32_t depth = data.InitDepth;
-  for (platform::Widget* widget : mark->GetComponentsInChildren<platform::Widget>(true)) widget->SetDepth(depth++);
+  for (platform::Widget* widget : mark->GetComponentsInChildren<platform::Widget>(true))
+    widget->SetDepth(depth++);
   const glm::vec2 size = glm::max(glm::vec2(data.ColliderSize.x, data.ColliderSize.y), CoveredSize(*covered));
   if (platform::BoxCollider* box = mark->GetComponent<platform::BoxCollider>())
     box->SetSize(glm::vec3(size.x, size.y, 0.0f));
   if (platform::GameObject* cover = mark->Find(CONST_CoverPath)) {
-    if (platform::Widget* widget = cover->GetComponent<platform::Widget>()) widget->SetDimensions(size.x, size.y);
+    if (platform::Widget* widget = cover->GetComponent<platform::Widget>())
+      widget->SetDimensions(size.x, size.y);
   }
   SizeIcon(*mark);
   m_CurrentForbiddenInScene.push_back(ForbiddenHelper{data, platform::Weak<platform::GameObject>(mark)});

@@ -20,12 +20,14 @@ std::optional<std::string> RoomItems::ChooseItemToReceive(const std::vector<Rece
     if (FindOwned(owned, name) == nullptr) candidates.push_back(name);
   }
   if (candidates.empty()) return std::nullopt;
-  return std::string(candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))]);
+  return std::string(
+      candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))]);
 }
 
-const ReceivedRoomData* RoomItems::FindOwned(const std::vector<ReceivedRoomData>& owned, std::string_view key) {
-  const auto found =
-      std::find_if(owned.begin(), owned.end(), [key](const ReceivedRoomData& item) { return item.Key == key; });
+const ReceivedRoomData* RoomItems::FindOwned(const std::vector<ReceivedRoomData>& owned,
+                                             std::string_view key) {
+  const auto found = std::find_if(owned.begin(), owned.end(),
+                                  [key](const ReceivedRoomData& item) { return item.Key == key; });
   return found != owned.end() ? &*found : nullptr;
 }
 
@@ -41,9 +43,10 @@ std::string RoomItems::DescriptionText(std::string_view key, const std::vector<R
                                        int64_t now) {
   const ReceivedRoomData* item = FindOwned(owned, key);
   const int64_t days = item != nullptr ? DaysTogether(item->Time, now) : 0;
-  const std::string dayFormat =
-      days >= 1 ? ReplacePlaceholder(platform::Localization::Get(LOCALIZEKEY_DayFormat), "(day)", std::to_string(days))
-                : std::string();
+  const std::string dayFormat = days >= 1
+                                    ? ReplacePlaceholder(platform::Localization::Get(LOCALIZEKEY_DayFormat),
+                                                         "(day)", std::to_string(days))
+                                    : std::string();
   std::string text = ReplacePlaceholder(platform::Localization::Get(LOCALIZEKEY_ItemDescription), "(item)",
                                         DisplayName(key));
   return ReplacePlaceholder(std::move(text), "(dayformat)", dayFormat);

@@ -33,7 +33,8 @@ class RoomItems {
   static std::string DisplayName(std::string_view key);
   // The description: the item's name and, from its first whole day on, the days it has
   // been in the room (an item not owned counts 0 days).
-  static std::string DescriptionText(std::string_view key, const std::vector<ReceivedRoomData>& owned, int64_t now);
+  static std::string DescriptionText(std::string_view key, const std::vector<ReceivedRoomData>& owned,
+                                     int64_t now);
 };
 
 }  // namespace zantho

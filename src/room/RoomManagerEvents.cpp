@@ -66,7 +66,8 @@ void RoomManager::FindEventsObjects() {
   m_Niche.Reset(root->Find(CONST_NichePath));
   m_Notebook.Reset(root->Find(CONST_NotebookPath));
 
-  RemoveForbiddenPanel* remove = platform::ComponentOn<RemoveForbiddenPanel>(root->Find(CONST_RemoveForbiddenPanelPath));
+  RemoveForbiddenPanel* remove =
+      platform::ComponentOn<RemoveForbiddenPanel>(root->Find(CONST_RemoveForbiddenPanelPath));
   m_RemoveForbiddenPanel.Reset(remove);
   AddClearRoomPanel(remove);
   if (remove != nullptr) {
@@ -130,7 +131,8 @@ void RoomManager::InitializeExistForbidden() {
     // A record from an older layout may name an object the room no longer has: that mark
     // is left out of this visit, and the record keeps it until the examination clears it.
     if (root->Find(data.Path) == nullptr) {
-      platform::Log::Warning("InitializeExistForbidden() no object at " + data.Path + ": the mark is skipped");
+      platform::Log::Warning("InitializeExistForbidden() no object at " + data.Path +
+                             ": the mark is skipped");
       continue;
     }
     if (m_ForbiddenMarks.CheckIsActive(data.Path)) continue;
@@ -183,7 +185,8 @@ void RoomManager::TryOpenRoomReceivedItem() {
 }
 
 void RoomManager::TryHideRoomItemReceivedPanel() {
-  if (RoomItemReceivedPanelHelper* panel = m_RoomItemReceivedPanel.Get()) CloseRoomPanel(*panel, panel->CloseButton());
+  if (RoomItemReceivedPanelHelper* panel = m_RoomItemReceivedPanel.Get())
+    CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryShowItemDescription(std::string_view key) {
@@ -195,7 +198,8 @@ void RoomManager::TryShowItemDescription(std::string_view key) {
 }
 
 void RoomManager::TryHideItemDescription() {
-  if (RoomItemDescriptionPanel* panel = m_RoomItemDescriptionPanel.Get()) CloseRoomPanel(*panel, panel->CloseButton());
+  if (RoomItemDescriptionPanel* panel = m_RoomItemDescriptionPanel.Get())
+    CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::CheckAndShowRoomNiche() {
@@ -272,7 +276,8 @@ platform::Routine RoomManager::StartCheckEvent() {
     co_return;
   }
   while (!IsInClearRoom()) co_await platform::WaitSeconds(CONST_EventCheckRetrySec);
-  if (const std::optional<RoomEvent> event = RoomEventDraw::DrawEvent(ZanthoStaticData::PlayerData().IsShowNiche))
+  if (const std::optional<RoomEvent> event =
+          RoomEventDraw::DrawEvent(ZanthoStaticData::PlayerData().IsShowNiche))
     TryTriggerEvent(*event);
 }
 
