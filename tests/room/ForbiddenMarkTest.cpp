@@ -17,7 +17,8 @@ std::string MarkPath(const ForbiddenMarkSetting& setting) {
   return "UIRoot/" + std::string(setting.Path) + "/Forbidden";
 }
 
-class ForbiddenMarkTest : public RoomEventsFixture, public ::testing::WithParamInterface<ForbiddenMarkSetting> {};
+class ForbiddenMarkTest : public RoomEventsFixture,
+                          public ::testing::WithParamInterface<ForbiddenMarkSetting> {};
 
 TEST_P(ForbiddenMarkTest, TheEventMakesItsMarkStoresItAndSaysSo) {
   const ForbiddenMarkSetting& setting = GetParam();
@@ -78,20 +79,24 @@ TEST_P(ForbiddenMarkTest, APassedExaminationKeepsNewMarksAwayUntilTheNextSession
 }
 
 INSTANTIATE_TEST_SUITE_P(FourMarks, ForbiddenMarkTest, ::testing::ValuesIn(CONST_ForbiddenMarkSettings),
-                         [](const auto& info) { return "Event" + std::to_string(static_cast<int>(info.param.Event)); });
+                         [](const auto& info) {
+                           return "Event" + std::to_string(static_cast<int>(info.param.Event));
+                         });
 
 using StoredForbiddenMarkTest = RoomEventsFixture;
 
 // A record from an older layout may name an object this room does not have: the other
 // marks still come back, the missing one is left out with a warning and the record keeps it.
 TEST_F(StoredForbiddenMarkTest, AMarkWhoseObjectIsGoneIsSkippedAndTheOthersComeBack) {
-  Player().m_CurrentForbiddens.push_back(ForbiddenData{"Room/RoomRegion/Background/OldComputer", {105, 105}, 6});
+  Player().m_CurrentForbiddens.push_back(
+      ForbiddenData{"Room/RoomRegion/Background/OldComputer", {105, 105}, 6});
   Player().m_CurrentForbiddens.push_back(CONST_ForbiddenMarkSettings[3].Data());
   Player().m_CurrentForbiddens.push_back(CONST_ForbiddenMarkSettings[1].Data());
   ForceEvent(RoomEvent::NothingHappen);
   OpenRoomAndSettle();
-  EXPECT_TRUE(LogHas("InitializeExistForbidden() no object at Room/RoomRegion/Background/OldComputer: the mark "
-                     "is skipped"));
+  EXPECT_TRUE(
+      LogHas("InitializeExistForbidden() no object at Room/RoomRegion/Background/OldComputer: the mark "
+             "is skipped"));
   EXPECT_NE(m_Harness.Find(MarkPath(CONST_ForbiddenMarkSettings[3])), nullptr);
   EXPECT_NE(m_Harness.Find(MarkPath(CONST_ForbiddenMarkSettings[1])), nullptr);
   EXPECT_EQ(Room()->ForbiddenMarks().InScene().size(), 2u);

@@ -79,7 +79,8 @@ TEST_F(NicheTest, ASecondConfirmInTheSameFramePaysNothing) {
   Room()->TryConfirmRemoveNiche();
   m_Harness.Step();
   EXPECT_EQ(Player().Money, 1000);
-  for (const std::string& kind : RoomManager::CustomerNameList()) EXPECT_EQ(Player().GetFollowerNumber(kind), 1);
+  for (const std::string& kind : RoomManager::CustomerNameList())
+    EXPECT_EQ(Player().GetFollowerNumber(kind), 1);
 }
 
 }  // namespace

@@ -121,7 +121,8 @@ TEST_F(RoomEventsTest, AFollowerAtLevelOneWithNoValueLeaves) {
   EXPECT_EQ(Player().GetFollowerNumber("YoungMan"), 1) << "and so does one above level 1";
   ASSERT_TRUE(StoredRecord().has_value());
   EXPECT_EQ((*StoredRecord())["m_FollowerArray"].size(), 2u);
-  EXPECT_FALSE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldWoman")) << "idols refreshed";
+  EXPECT_FALSE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldWoman"))
+      << "idols refreshed";
   EXPECT_TRUE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldMan"));
   EXPECT_EQ(ShownMessage(), ReplacePlaceholder(Text("Room.Message.FollowerLeave"), "(prefab)",
                                                Text("CustomerDisplayName.OldWoman")));

@@ -18,7 +18,9 @@ constexpr const char* kDescriptionTitle = "UIRoot/RoomItemDescriptionPanel/Backg
 constexpr const char* kDescriptionItem = "UIRoot/RoomItemDescriptionPanel/Background/Item";
 constexpr const char* kDescriptionClose = "UIRoot/RoomItemDescriptionPanel/Background/CloseButton";
 
-std::string ItemPath(std::string_view key) { return std::string(CONST_ItemParentPath) + "/" + std::string(key); }
+std::string ItemPath(std::string_view key) {
+  return std::string(CONST_ItemParentPath) + "/" + std::string(key);
+}
 
 class RoomItemsTest : public RoomEventsFixture {
  protected:
@@ -76,8 +78,8 @@ TEST_F(RoomItemsTest, AReturnFromASessionBringsOneItemWhateverIsDue) {
   EXPECT_EQ(Player().ReadyToReceiveRoomItemNum, 2);
   ASSERT_EQ(Player().GetHaveGotRoomItems().size(), 1u);
   EXPECT_EQ(Player().GetHaveGotRoomItems()[0].Key, item);
-  EXPECT_NEAR(static_cast<double>(Player().GetHaveGotRoomItems()[0].Time), static_cast<double>(CurrentLocalTicks()),
-              60.0 * CONST_TicksPerSecond);
+  EXPECT_NEAR(static_cast<double>(Player().GetHaveGotRoomItems()[0].Time),
+              static_cast<double>(CurrentLocalTicks()), 60.0 * CONST_TicksPerSecond);
   EXPECT_TRUE(IsActive(ItemPath(item)));
   const std::optional<platform::Json> stored = StoredRecord();
   ASSERT_TRUE(stored.has_value());
@@ -92,8 +94,8 @@ TEST_F(RoomItemsTest, AReturnFromASessionBringsOneItemWhateverIsDue) {
 
   ASSERT_TRUE(m_Harness.Press(kReceivedCover));
   EXPECT_FALSE(IsActive(kReceivedCover));
-  EXPECT_EQ(LabelText(kReceivedTitle),
-            ReplacePlaceholder(Text("Room.ReceivedRoomItem.Opened"), "(item)", Text("Room.RoomItem." + item)));
+  EXPECT_EQ(LabelText(kReceivedTitle), ReplacePlaceholder(Text("Room.ReceivedRoomItem.Opened"), "(item)",
+                                                          Text("Room.RoomItem." + item)));
 }
 
 // The event check waits behind the received panel and draws once it has faded out.
@@ -144,10 +146,12 @@ TEST_F(RoomItemsTest, TheDescriptionCountsWholeDaysFromTheFirstOn) {
     Room()->TryShowItemDescription("Cup");
     m_Harness.StepSeconds(CONST_FadeSec);
     const std::string dayFormat =
-        c.shownDays >= 1 ? ReplacePlaceholder(Text("Room.DayFormat"), "(day)", std::to_string(c.shownDays)) : "";
+        c.shownDays >= 1 ? ReplacePlaceholder(Text("Room.DayFormat"), "(day)", std::to_string(c.shownDays))
+                         : "";
     EXPECT_EQ(LabelText(kDescriptionTitle),
-              ReplacePlaceholder(ReplacePlaceholder(Text("Room.ItemDescription"), "(item)", Text("Room.RoomItem.Cup")),
-                                 "(dayformat)", dayFormat))
+              ReplacePlaceholder(
+                  ReplacePlaceholder(Text("Room.ItemDescription"), "(item)", Text("Room.RoomItem.Cup")),
+                  "(dayformat)", dayFormat))
         << c.daysAgo;
     EXPECT_EQ(SpriteName(kDescriptionItem), "Cup");
     PressAndSettle(kDescriptionClose);
@@ -163,8 +167,9 @@ TEST_F(RoomItemsTest, ATapOnAnItemOpensItsDescriptionAndTheBackKeyClosesIt) {
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_DescriptionPanelPath), 1.0f);
   EXPECT_EQ(SpriteName(kDescriptionItem), "Teapoy");
   EXPECT_EQ(LabelText(kDescriptionTitle),
-            ReplacePlaceholder(ReplacePlaceholder(Text("Room.ItemDescription"), "(item)", Text("Room.RoomItem.Teapoy")),
-                               "(dayformat)", ""));
+            ReplacePlaceholder(
+                ReplacePlaceholder(Text("Room.ItemDescription"), "(item)", Text("Room.RoomItem.Teapoy")),
+                "(dayformat)", ""));
   BackAndSettle();
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_DescriptionPanelPath), 0.0f);
   EXPECT_TRUE(Room()->IsInClearRoom());
