@@ -15,7 +15,7 @@ bool HasItemPicture(std::string_view key) {
 }  // namespace
 
 void RoomItemDescriptionPanel::SetItem(std::string_view key, std::string_view text) {
-  if (HasItemPicture(key)) UIs().SetSpriteName(CONST_ItemSprite, key);
+  if (HasItemPicture(key)) UIs().SetSpriteName(CONST_ItemPicturePath, key);
   UIs().SetLabel(CONST_TitleLabel, text);
 }
 

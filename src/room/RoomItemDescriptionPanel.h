@@ -9,7 +9,7 @@ namespace zantho {
 
 class RoomItemDescriptionPanel : public PanelHelper {
  public:
-  static constexpr std::string_view CONST_ItemSprite = "Item";
+  static constexpr std::string_view CONST_ItemPicturePath = "Item";
   static constexpr std::string_view CONST_TitleLabel = "Title";
 
   // The picture takes the item's name when the room has a picture of that name.

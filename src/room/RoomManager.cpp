@@ -56,6 +56,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   StudyMethods(m);
   SkillsMethods(m);
   FollowersMethods(m);
+  WorldMethods(m);
   EventsMethods(m);
 }
 
@@ -66,18 +67,22 @@ void RoomManager::Start() {
   FindStudyObjects();
   SetupSkillPanel();
   FindFollowerObjects();
+  SetupWorldPanels();
   FindEventsObjects();
   ReadTutorialStatus();
   SetupRoomItemsAndWardrobe();
+  LoadTalkStrategyBank();
   if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
   InitializeRoomBookShelf();
   InitializeRoomFollowerIdols();
+  InitializeRoomCalander();
   InitializeStudySetting();
   InitializeExistForbidden();
   RefreshUIData();
   RunTutorialIntroductionStep();
   CheckAndShowRoomObjects();
   CheckAndInitializeStudyAmount();
+  if (m_HasPassedTutoria) CheckAchievement();
   StartRoutine(StartCheckEvent());
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.

@@ -211,7 +211,11 @@ void RoomManager::CheckAndShowRoomNiche() {
 }
 
 void RoomManager::CheckAndShowRoomNotebook() {
-  if (platform::GameObject* notebook = m_Notebook.Get()) notebook->SetActive(m_HasPassedTutoria);
+  platform::GameObject* notebook = m_Notebook.Get();
+  if (notebook == nullptr) return;
+  notebook->SetActive(m_HasPassedTutoria);
+  if (m_HasPassedTutoria)
+    BindClick(notebook->GetComponent<platform::Button>(), &RoomManager::TryShowUploadContentPanel);
 }
 
 NichePanel* RoomManager::EnsureNichePanel() {

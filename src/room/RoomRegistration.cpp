@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessState.h"
+#include "room/CalanderPanel.h"
 #include "room/DataUpgradeItemHelper.h"
 #include "room/EventMessagePanel.h"
 #include "room/FollowerInfoPanel.h"
@@ -27,8 +28,14 @@
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomStudyListUIHelper.h"
 #include "room/SkillPanel.h"
+#include "room/StrategyDictionaryDetailPanel.h"
+#include "room/StrategyDictionaryItemHelper.h"
+#include "room/StrategyDictionaryPanel.h"
+#include "room/StrategyDictionaryUIHelper.h"
 #include "room/StudyPanel.h"
+#include "room/SystemConfigPanelHelper.h"
 #include "room/UpgradePanel.h"
+#include "room/UploadContentPanel.h"
 
 namespace zantho {
 
@@ -64,6 +71,16 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<RoomItemReceivedPanelHelper>("RoomItemReceivedPanelHelper");
   ComponentRegistry::Register<RoomItemDescriptionPanel>("RoomItemDescriptionPanel");
   platform::ProcessState::RegisterReset("zantho::RoomEventDraw", &RoomEventDraw::Reset);
+  // World
+  ComponentRegistry::Register<CalanderPanel>("CalanderPanel");
+  ComponentRegistry::Register<StrategyDictionaryPanel>("StrategyDictionaryPanel");
+  ComponentRegistry::Register<StrategyDictionaryUIHelper>("StrategyDictionaryUIHelper");
+  ComponentRegistry::Register<StrategyDictionaryItemHelper>("StrategyDictionaryItemHelper");
+  ComponentRegistry::Register<StrategyDictionaryDetailPanel>("StrategyDictionaryDetailPanel");
+  ComponentRegistry::Register<SystemConfigPanelHelper>("SystemConfigPanelHelper");
+  ComponentRegistry::Register<UploadContentPanel>("UploadContentPanel");
+  platform::ProcessState::RegisterReset("zantho::StrategyDictionaryItemHelper",
+                                        [] { StrategyDictionaryItemHelper::s_System.Reset(); });
 }
 
 }  // namespace zantho

@@ -3,9 +3,10 @@
 // wrong one changing nothing, fewer than three lines open, a short bonus list, and the
 // way back to the room.
 
+#include "examination/StrategyExaminationManager.h"
+
 #include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
-#include "examination/StrategyExaminationManager.h"
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/Json.h"
@@ -44,7 +45,9 @@ class StrategyExaminationTest : public ::testing::Test {
   void TearDown() override { ResetProcessState(); }
 
   static ZanthoPlayerData& Player() { return ZanthoStaticData::PlayerData(); }
-  static void AddMark() { Player().m_CurrentForbiddens.push_back({"Room/RoomRegion/Background/Notebook", {105, 105}, 6}); }
+  static void AddMark() {
+    Player().m_CurrentForbiddens.push_back({"Room/RoomRegion/Background/Notebook", {105, 105}, 6});
+  }
   void Open() {
     ASSERT_TRUE(m_Harness.LoadScene("StrategyExamination"));
     m_Harness.Step();
@@ -97,8 +100,8 @@ TEST_F(StrategyExaminationTest, ThreeDifferentCandidatesAmongTheOpenLinesAndTheR
       ASSERT_LT(right, 3);
       const TalkStrategy& line = lines[static_cast<size_t>(candidates[static_cast<size_t>(right)])];
       EXPECT_EQ(LabelText(kBase), std::to_string(line.m_RecognitionBase));
-      EXPECT_NE(LabelText("UIRoot/ExamPanel/RolesBuff/ScrollList/Grid/OldMan/Label").find(
-                    std::to_string(line.m_RolesBuff[0])),
+      EXPECT_NE(LabelText("UIRoot/ExamPanel/RolesBuff/ScrollList/Grid/OldMan/Label")
+                    .find(std::to_string(line.m_RolesBuff[0])),
                 std::string::npos);
     }
   }
@@ -151,18 +154,21 @@ struct FewLinesCase {
 // The draw of distinct candidates could never finish with fewer lines than buttons: the
 // question has as many candidates as there are lines, and with none there is no question.
 TEST_F(StrategyExaminationTest, WithFewerThanThreeLinesOpenTheQuestionHasFewerCandidates) {
-  for (const FewLinesCase c : {FewLinesCase{2, 2}, FewLinesCase{1, 1}, FewLinesCase{0, 0}, FewLinesCase{-5, 0}}) {
+  for (const FewLinesCase c :
+       {FewLinesCase{2, 2}, FewLinesCase{1, 1}, FewLinesCase{0, 0}, FewLinesCase{-5, 0}}) {
     Player().SetStrategyUpperLimit(c.limit);
     AddMark();
     Open();
     EXPECT_EQ(Manager()->Candidates().size(), c.candidates) << c.limit;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(IsActive(AnswerPath(i)), static_cast<size_t>(i) < c.candidates) << c.limit;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(IsActive(AnswerPath(i)), static_cast<size_t>(i) < c.candidates) << c.limit;
     if (c.candidates == 0) {
       m_Harness.StepSeconds(CONST_FadeSec);
       EXPECT_EQ(Manager()->CorrectIndex(), -1);
       EXPECT_FLOAT_EQ(ResultAlpha(), 1.0f) << "the way back is open at once";
       EXPECT_EQ(LabelText(kContent), platform::Localization::Get("StrategyExam.NoQuestion"));
-      EXPECT_TRUE(m_Harness.Log().Contains("InitializeExamination() no line is open to the player: no question"));
+      EXPECT_TRUE(
+          m_Harness.Log().Contains("InitializeExamination() no line is open to the player: no question"));
       Manager()->TryAnswer(0);
       EXPECT_EQ(Player().m_CurrentForbiddens.size(), 1u) << "nothing to answer";
     } else {

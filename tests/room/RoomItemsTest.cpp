@@ -175,9 +175,25 @@ TEST_F(RoomItemsTest, ATapOnAnItemOpensItsDescriptionAndTheBackKeyClosesIt) {
   EXPECT_TRUE(Room()->IsInClearRoom());
 }
 
-TEST_F(RoomItemsTest, TheNotebookStandsOnceTheTutorialIsOver) {
-  OpenRoom();
+TEST_F(RoomItemsTest, TheNotebookStandsOnceTheTutorialIsOverAndOpensTheUploadPanel) {
+  OpenRoomAndSettle();
   EXPECT_TRUE(IsActive(CONST_NotebookPath));
+  ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
+  m_Harness.StepSeconds(CONST_FadeSec);
+  PressAndSettle(CONST_NotebookPath);
+  EXPECT_FLOAT_EQ(PanelAlpha("UIRoot/UploadContentPanel"), 1.0f);
+}
+
+// The computer mark lies over the notebook and takes its taps.
+TEST_F(RoomItemsTest, ATapOnTheComputerMarkOpensTheRemovePanelAndNotTheUpload) {
+  Player().m_CurrentForbiddens.push_back({"Room/RoomRegion/Background/Notebook", {105, 105}, 6});
+  ForceEvent(RoomEvent::NothingHappen);
+  OpenRoomAndSettle();
+  ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
+  m_Harness.StepSeconds(CONST_FadeSec);
+  PressAndSettle(std::string(CONST_NotebookPath) + "/Forbidden");
+  EXPECT_EQ(m_Harness.Find("UIRoot/UploadContentPanel"), nullptr);
+  EXPECT_FLOAT_EQ(PanelAlpha(CONST_RemoveForbiddenPanelPath), 1.0f);
 }
 
 }  // namespace
