@@ -44,7 +44,8 @@ class RoomEventsBinaryTest : public ScriptFixture {
   }
   static std::string Printed(const std::string& output, const std::string& path) {
     std::smatch match;
-    if (!std::regex_search(output, match, std::regex("ui UIRoot/" + path + " (active=\\d alpha=\\S+ text=\"[^\"]*\")")))
+    if (!std::regex_search(output, match,
+                           std::regex("ui UIRoot/" + path + " (active=\\d alpha=\\S+ text=\"[^\"]*\")")))
       return "<not printed>";
     return match[1].str();
   }
@@ -61,19 +62,24 @@ TEST_F(RoomEventsBinaryTest, AForcedMarkIsStoredAndTheNextVisitRefusesASecond) {
   EXPECT_EQ(marks[0], *platform::ParseJson(kWardrobeMark));
 
   const GameRun second = PlayInRoom(
-      "wait 3\npress Wardrobe/Dummy/Forbidden\nwait 0.5\nprint RemoveForbiddenPanel\nprint PlayerDataPanel\n", 4);
+      "wait 3\npress Wardrobe/Dummy/Forbidden\nwait 0.5\nprint RemoveForbiddenPanel\nprint PlayerDataPanel\n",
+      4);
   ASSERT_EQ(second.exitCode, 0) << second.errors;
   EXPECT_NE(second.errors.find("It's active forbidden, skip this time"), std::string::npos) << second.errors;
   EXPECT_NE(second.errors.find("true == IsDuplicated"), std::string::npos) << second.errors;
   EXPECT_EQ(StoredRecord()["m_CurrentForbiddens"].size(), 1u);
-  EXPECT_EQ(Printed(second.output, "RemoveForbiddenPanel").substr(0, 17), "active=1 alpha=1 ") << second.output;
+  EXPECT_EQ(Printed(second.output, "RemoveForbiddenPanel").substr(0, 17), "active=1 alpha=1 ")
+      << second.output;
   EXPECT_EQ(Printed(second.output, "PlayerDataPanel").substr(0, 17), "active=1 alpha=0 ") << second.output;
 
   const GameRun covered = PlayInRoom(
-      "wait 1\npress EventMessagePanel/Background/CloseButton\nwait 0.5\npress Room/RoomRegion/Background/Wardrobe\n", 9);
+      "wait 1\npress EventMessagePanel/Background/CloseButton\nwait 0.5\npress "
+      "Room/RoomRegion/Background/Wardrobe\n",
+      9);
   EXPECT_EQ(covered.exitCode, 3);
-  EXPECT_NE(covered.errors.find("it is covered by UIRoot/Room/RoomRegion/Background/Wardrobe/Dummy/Forbidden"),
-            std::string::npos)
+  EXPECT_NE(
+      covered.errors.find("it is covered by UIRoot/Room/RoomRegion/Background/Wardrobe/Dummy/Forbidden"),
+      std::string::npos)
       << covered.errors;
 }
 
@@ -88,8 +94,9 @@ TEST_F(RoomEventsBinaryTest, TheRentIsPaidAt1000AndNotAt999) {
     const GameRun game = PlayInRoom("wait 3\n", 6);
     ASSERT_EQ(game.exitCode, 0) << game.errors;
     EXPECT_EQ(StoredRecord()["Money"], run.after) << run.money;
-    EXPECT_EQ(game.errors.find("playerData.Money < ZanthoConstant.CONST_PayRentThreashold") == std::string::npos,
-              run.after != run.money)
+    EXPECT_EQ(
+        game.errors.find("playerData.Money < ZanthoConstant.CONST_PayRentThreashold") == std::string::npos,
+        run.after != run.money)
         << game.errors;
   }
 }
@@ -97,7 +104,8 @@ TEST_F(RoomEventsBinaryTest, TheRentIsPaidAt1000AndNotAt999) {
 TEST_F(RoomEventsBinaryTest, RemovingTheNichePays1000AndOneFollowerOfEveryKind) {
   SeedPlayer(R"({"Money":5})");
   const GameRun game = PlayInRoom(
-      "wait 1\npress EventMessagePanel/Background/CloseButton\nwait 0.5\npress Room/RoomRegion/Background/Niche\n"
+      "wait 1\npress EventMessagePanel/Background/CloseButton\nwait 0.5\npress "
+      "Room/RoomRegion/Background/Niche\n"
       "wait 0.5\npress NichePanel/Background/ConfirmButton\nwait 1\n",
       9);
   ASSERT_EQ(game.exitCode, 0) << game.errors;
@@ -111,7 +119,8 @@ TEST_F(RoomEventsBinaryTest, RemovingTheNichePays1000AndOneFollowerOfEveryKind) 
     EXPECT_EQ(follower["ReligionLevel"], 1);
     EXPECT_EQ(follower["ReligionValue"], 0.0);
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"OldMan", "OldWoman", "AdultMan", "AdultWoman", "YoungMan", "YoungWoman"}));
+  EXPECT_EQ(kinds, (std::set<std::string>{"OldMan", "OldWoman", "AdultMan", "AdultWoman", "YoungMan",
+                                          "YoungWoman"}));
 }
 
 // A session played to its end by the simple player, then the room: one item of the two due.
@@ -133,17 +142,22 @@ TEST_F(RoomEventsBinaryTest, ARoomItemComesAfterAReturnFromASession) {
 // is right is drawn; with the run's fixed seed it is the same on every run of the same steps,
 // so a first run finds it from the verdict.
 TEST_F(RoomEventsBinaryTest, TheExaminationsRightAnswerClearsTheMarksAndAWrongOneChangesNothing) {
-  const std::string record = std::string(R"({"Money":5,"IsShowNiche":false,"JustClearForbidden":false,"m_CurrentForbiddens":[)") + kWardrobeMark + "]}";
+  const std::string record =
+      std::string(R"({"Money":5,"IsShowNiche":false,"JustClearForbidden":false,"m_CurrentForbiddens":[)") +
+      kWardrobeMark + "]}";
   const auto answer = [&](int button) {
     SeedPlayer(record);
-    return PlayInRoom("wait 3\npress EventMessagePanel/Background/CloseButton\nwait 0.5\n"
-                      "press Wardrobe/Dummy/Forbidden\nwait 0.5\n"
-                      "press RemoveForbiddenPanel/Background/ConfirmButton\nwait-scene StrategyExamination 5\n"
-                      "print Answers/Answer0/Label\nprint Answers/Answer1/Label\nprint Answers/Answer2/Label\n"
-                      "press Answers/Answer" + std::to_string(button) + "\nwait 0.5\n"
-                      "print ResultPanel/Background/Ribbon\nprint ResultPanel/Background/Content\n"
-                      "press ResultPanel/Background/ToRoomButton\nwait-scene Room 5\nwait 1\n",
-                      9);
+    return PlayInRoom(
+        "wait 3\npress EventMessagePanel/Background/CloseButton\nwait 0.5\n"
+        "press Wardrobe/Dummy/Forbidden\nwait 0.5\n"
+        "press RemoveForbiddenPanel/Background/ConfirmButton\nwait-scene StrategyExamination 5\n"
+        "print Answers/Answer0/Label\nprint Answers/Answer1/Label\nprint Answers/Answer2/Label\n"
+        "press Answers/Answer" +
+            std::to_string(button) +
+            "\nwait 0.5\n"
+            "print ResultPanel/Background/Ribbon\nprint ResultPanel/Background/Content\n"
+            "press ResultPanel/Background/ToRoomButton\nwait-scene Room 5\nwait 1\n",
+        9);
   };
   const GameRun probe = answer(0);
   ASSERT_EQ(probe.exitCode, 0) << probe.errors;
@@ -166,7 +180,8 @@ TEST_F(RoomEventsBinaryTest, TheExaminationsRightAnswerClearsTheMarksAndAWrongOn
 
   const GameRun passed = answer(right);
   ASSERT_EQ(passed.exitCode, 0) << passed.errors;
-  EXPECT_EQ(Printed(passed.output, "ResultPanel/Background/Ribbon").substr(0, 8), "active=1") << passed.output;
+  EXPECT_EQ(Printed(passed.output, "ResultPanel/Background/Ribbon").substr(0, 8), "active=1")
+      << passed.output;
   stored = StoredRecord();
   EXPECT_TRUE(stored["m_CurrentForbiddens"].empty()) << stored.dump();
   EXPECT_EQ(stored["JustClearForbidden"], true);

@@ -106,10 +106,7 @@ TEST_F(StoredForbiddenMarkTest, AMarkWhoseObjectIsGoneIsSkippedAndTheOthersComeB
 
 TEST_F(StoredForbiddenMarkTest, ATapOnAMarkOpensThePanelWhoseConfirmLeadsToTheExamination) {
   Player().m_CurrentForbiddens.push_back(CONST_ForbiddenMarkSettings[3].Data());
-  ForceEvent(RoomEvent::NothingHappen);
-  OpenRoomAndSettle();
-  ASSERT_TRUE(m_Harness.Press(CONST_EventPanelPath + std::string("/Background/CloseButton")));
-  m_Harness.StepSeconds(CONST_FadeSec);
+  OpenQuietRoom();
   EXPECT_FALSE(IsActive(std::string(CONST_RemoveForbiddenPanelPath) + "/Background/WatchAdvertisement"))
       << "hidden from the start";
   PressAndSettle(MarkPath(CONST_ForbiddenMarkSettings[3]));

@@ -12,19 +12,7 @@ constexpr const char* kNichePanel = "UIRoot/NichePanel";
 constexpr const char* kNicheConfirm = "UIRoot/NichePanel/Background/ConfirmButton";
 constexpr const char* kNicheClose = "UIRoot/NichePanel/Background/CloseButton";
 
-class NicheTest : public RoomEventsFixture {
- protected:
-  void SetUp() override {
-    RoomEventsFixture::SetUp();
-    ForceEvent(RoomEvent::NothingHappen);
-  }
-  // Past the visit's own message.
-  void OpenQuietRoom() {
-    OpenRoomAndSettle();
-    ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
-    m_Harness.StepSeconds(CONST_FadeSec);
-  }
-};
+using NicheTest = RoomEventsFixture;
 
 TEST_F(NicheTest, TheNicheStandsExactlyWhileTheRecordShowsIt) {
   for (const bool shown : {true, false}) {

@@ -36,6 +36,13 @@ class RoomEventsFixture : public RoomFrameFixture {
     OpenRoom();
     m_Harness.StepSeconds(2 * CONST_FadeSec);
   }
+  // Opens the room on a quiet day and closes the day's message.
+  void OpenQuietRoom() {
+    ForceEvent(RoomEvent::NothingHappen);
+    OpenRoomAndSettle();
+    ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
+    m_Harness.StepSeconds(CONST_FadeSec);
+  }
   std::string ShownMessage() const {
     return PanelAlpha(CONST_EventPanelPath) > 0.0f ? LabelText(CONST_EventTitlePath) : std::string();
   }

@@ -136,9 +136,7 @@ struct DaysCase {
 };
 
 TEST_F(RoomItemsTest, TheDescriptionCountsWholeDaysFromTheFirstOn) {
-  OpenRoomAndSettle();
-  ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
-  m_Harness.StepSeconds(CONST_FadeSec);
+  OpenQuietRoom();
   for (const DaysCase c : {DaysCase{0.2, 0}, DaysCase{0.99, 0}, DaysCase{1.01, 1}, DaysCase{3.9, 3},
                            DaysCase{-2.0, 0}, DaysCase{400.5, 400}}) {
     Player().GetHaveGotRoomItems().clear();
@@ -160,9 +158,7 @@ TEST_F(RoomItemsTest, TheDescriptionCountsWholeDaysFromTheFirstOn) {
 
 TEST_F(RoomItemsTest, ATapOnAnItemOpensItsDescriptionAndTheBackKeyClosesIt) {
   Own("Teapoy", CurrentLocalTicks());
-  OpenRoomAndSettle();
-  ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
-  m_Harness.StepSeconds(CONST_FadeSec);
+  OpenQuietRoom();
   PressAndSettle(ItemPath("Teapoy"));
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_DescriptionPanelPath), 1.0f);
   EXPECT_EQ(SpriteName(kDescriptionItem), "Teapoy");
@@ -187,10 +183,7 @@ TEST_F(RoomItemsTest, TheNotebookStandsOnceTheTutorialIsOverAndOpensTheUploadPan
 // The computer mark lies over the notebook and takes its taps.
 TEST_F(RoomItemsTest, ATapOnTheComputerMarkOpensTheRemovePanelAndNotTheUpload) {
   Player().m_CurrentForbiddens.push_back({"Room/RoomRegion/Background/Notebook", {105, 105}, 6});
-  ForceEvent(RoomEvent::NothingHappen);
-  OpenRoomAndSettle();
-  ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
-  m_Harness.StepSeconds(CONST_FadeSec);
+  OpenQuietRoom();
   PressAndSettle(std::string(CONST_NotebookPath) + "/Forbidden");
   EXPECT_EQ(m_Harness.Find("UIRoot/UploadContentPanel"), nullptr);
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_RemoveForbiddenPanelPath), 1.0f);
