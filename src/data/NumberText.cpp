@@ -17,19 +17,28 @@ std::string_view TrimForNumber(std::string_view text) {
 }
 
 template <class T>
-bool ParseWhole(std::string_view text, T& out) {
+NumberParse ParseClassified(std::string_view text, T& out) {
   text = TrimForNumber(text);
   T value{};
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+  if (text.empty() || end != text.data() + text.size()) return NumberParse::NotANumber;
+  if (ec == std::errc::result_out_of_range) return NumberParse::OutOfRange;
+  if (ec != std::errc()) return NumberParse::NotANumber;
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return false;
+    if (!std::isfinite(value)) return NumberParse::NotANumber;
   }
   out = value;
-  return true;
+  return NumberParse::Parsed;
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& out) {
+  return ParseClassified(text, out) == NumberParse::Parsed;
 }
 
 }  // namespace
+
+NumberParse ParseWholeNumber(std::string_view text, int& out) { return ParseClassified(text, out); }
 
 bool TryParseNumber(std::string_view text, int& out) { return ParseWhole(text, out); }
 bool TryParseNumber(std::string_view text, float& out) { return ParseWhole(text, out); }

@@ -15,6 +15,16 @@ std::string& AssetBundleURL() {
   return url;
 }
 
+std::string& AppStoreURL() {
+  static std::string url(ZanthoConstant::CONST_DefaultiOSAppStoreURL);
+  return url;
+}
+
+std::string& GooglePlayURL() {
+  static std::string url(ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL);
+  return url;
+}
+
 }  // namespace
 
 const std::string& ZanthoConstant::ServerURLDirectory() { return ServerURL(); }
@@ -23,9 +33,17 @@ void ZanthoConstant::SetServerURLDirectory(std::string url) { ServerURL() = std:
 const std::string& ZanthoConstant::AssetBundleURLDirectory() { return AssetBundleURL(); }
 void ZanthoConstant::SetAssetBundleURLDirectory(std::string url) { AssetBundleURL() = std::move(url); }
 
+const std::string& ZanthoConstant::iOSAppStoreURL() { return AppStoreURL(); }
+void ZanthoConstant::SetiOSAppStoreURL(std::string url) { AppStoreURL() = std::move(url); }
+
+const std::string& ZanthoConstant::GooglePlayMarketStoreURL() { return GooglePlayURL(); }
+void ZanthoConstant::SetGooglePlayMarketStoreURL(std::string url) { GooglePlayURL() = std::move(url); }
+
 void ZanthoConstant::ResetURLDirectories() {
   ServerURL() = std::string(CONST_DefaultServerURLDirectory);
   AssetBundleURL() = std::string(CONST_DefaultAssetBundleURLDirectory);
+  AppStoreURL() = std::string(CONST_DefaultiOSAppStoreURL);
+  GooglePlayURL() = std::string(CONST_DefaultGooglePlayMarketStoreURL);
 }
 
 }  // namespace zantho

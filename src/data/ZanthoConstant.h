@@ -17,12 +17,21 @@ class ZanthoConstant {
   // Bundle server directory, ending in "/zantho/AssetBundles/".
   static const std::string& AssetBundleURLDirectory();
   static void SetAssetBundleURLDirectory(std::string url);
+  // The game's own store pages (the room's configuration panel links the one of the
+  // running platform).
+  static const std::string& iOSAppStoreURL();
+  static void SetiOSAppStoreURL(std::string url);
+  static const std::string& GooglePlayMarketStoreURL();
+  static void SetGooglePlayMarketStoreURL(std::string url);
   // Back to the built-in defaults (for tests).
   static void ResetURLDirectories();
 
   static constexpr std::string_view CONST_DefaultServerURLDirectory = "https://localhost:3102/";
   static constexpr std::string_view CONST_DefaultAssetBundleURLDirectory =
       "https://localhost:3102/zantho/AssetBundles/";
+  static constexpr std::string_view CONST_DefaultiOSAppStoreURL = "https://apps.apple.com/app/id6450120317";
+  static constexpr std::string_view CONST_DefaultGooglePlayMarketStoreURL =
+      "https://play.google.com/store/apps/details?id=com.zantho.streetpreacher";
 
   static constexpr std::string_view PrefsKey_DefaultLanguage = "TraditionalChinese";
   static constexpr std::string_view PrefsKey_Language_English = "English";

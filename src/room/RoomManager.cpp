@@ -56,6 +56,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   StudyMethods(m);
   SkillsMethods(m);
   FollowersMethods(m);
+  WorldMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
@@ -65,14 +66,18 @@ void RoomManager::Start() {
   FindStudyObjects();
   SetupSkillPanel();
   FindFollowerObjects();
+  SetupWorldPanels();
   ReadTutorialStatus();
+  LoadTalkStrategyBank();
   if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
   InitializeRoomBookShelf();
   InitializeRoomFollowerIdols();
+  InitializeRoomCalander();
   InitializeStudySetting();
   RefreshUIData();
   RunTutorialIntroductionStep();
   CheckAndInitializeStudyAmount();
+  if (m_HasPassedTutoria) CheckAchievement();
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;

@@ -11,10 +11,15 @@
 //   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
 //   RoomManagerSkills.cpp  the skill panel's operations and the bookshelf
 //   RoomManagerFollowers.cpp  the follower panel, the follower information, the idols, the trader
+//   RoomManagerWorld.cpp   the calendar, the strategy dictionary, the configuration panel,
+//                          the upload and the achievement points
 
+#include "data/SoapBoxCustomerData.h"
+#include "data/TalkStrategy.h"
 #include "data/ZanthoConstant.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "ui/CountDownTimer.h"
 
 #include <cstdint>
@@ -55,6 +60,12 @@ class PlayerDataPanel;
 class PlayerDataPopUpPanel;
 class PlayerDataMeshGenerator;
 class PlayerDataShowDataDescription;
+class CalanderPanel;
+class StrategyDictionaryDetailPanel;
+class StrategyDictionaryPanel;
+class SystemConfigPanelHelper;
+class UiPanelHelper;
+class UploadContentPanel;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
 // picture to show with it (empty for none), and whether it is good news.
@@ -157,6 +168,45 @@ class RoomManager : public platform::Behaviour {
   void TryConfirmFollowerMarketTrade();
   // Null until the trader's panel has been made in this visit.
   FollowerMarketTradePanel* GetFollowerMarketTradePanel() const;
+  // World
+  // The calendar object, shown once the tutorial is over.
+  void InitializeRoomCalander();
+  // Opens the calendar; the first opening of a run asks the server for it. While one
+  // opening is under way further taps start nothing.
+  void TryShowCalanderPanel();
+  void HideCalanderPanel();
+  void TryPressCalanderActivity(int index);
+  void TryReleaseCalanderActivity();
+  CalanderPanel* GetCalanderPanel() const { return m_CalanderPanel.Get(); }
+
+  void TryShowSystemConfigPanel();
+  void TryHideSystemConfigPanel();
+  void OnChangeActiveReplayFeature(bool active);
+  void TryReplaySoapBox();
+  void TryReplayVictory();
+  void TryStartTitleSpecify();
+  void TryChangeSound(bool on);
+  // Makes the content variant follow the interface language and shows the new texts.
+  void OnChangeLanguage();
+
+  void TryShowStrategyDictionaryPanel();
+  void TryHideStrategyDictionaryPanel();
+  void TryControlStrategyDictionary_Left();
+  void TryControlStrategyDictionary_Right();
+  void TryPressStrategyDictionaryItem(std::string_view name);
+  void TryReturnStrategyDictionaryList();
+  int32_t GetStrategyUpperLimit() const;
+  const std::vector<TalkStrategy>& TalkStrategyBank() const { return m_TalkStrategyBank; }
+
+  void TryShowUploadContentPanel();
+  void TryHideUploadContentPanel();
+  void TryConfirmUploadContent();
+  UploadContentPanel* GetUploadContentPanel() const { return m_UploadContentPanel.Get(); }
+
+  // Writes the achievement counters into the player data panel's achievement label.
+  void RefreshAchievementData();
+  // The room's start: raises the strategy upper limit for collected achievement points.
+  void CheckAchievement();
 
   void Fields(platform::FieldVisitor& v) override;
   void Methods(platform::MethodList& m) override;
@@ -181,6 +231,23 @@ class RoomManager : public platform::Behaviour {
   platform::Weak<PlayerDataPanel> m_PlayerDataPanel;
   platform::Weak<PlayerDataPopUpPanel> m_PlayerDataPopUpPanel;
   platform::Weak<PlayerDataMeshGenerator> m_PlayerDataMeshGenerator;
+
+  // World
+  void WorldMethods(platform::MethodList& m);
+  void SetupWorldPanels();
+  void SetupSystemConfigPanel();
+  void LoadTalkStrategyBank();
+  platform::Routine StartShowCalanderPanel();
+  platform::Routine StartMakeCalanderPanel();
+  void RefreshCalanderPanel();
+  void ShowCalanderPanel();
+  void ShowSystemConfigReplayFeature(bool active);
+  void RefreshStrategyDictionary();
+  void RefreshStrategyDictionaryDetail(const TalkStrategy& strategy);
+  void MakeUploadContentPanel();
+  void QueueStrategyUpperLimitMessage(int32_t value);
+  // A refusal the player must see at once, over whatever is open.
+  void ShowRefusalNow(std::string_view text);
 
   // Set in the scene file.
   platform::Weak<platform::GameObject> m_UIRoot;
@@ -266,6 +333,18 @@ class RoomManager : public platform::Behaviour {
   void SkillsMethods(platform::MethodList& m);
 
   platform::Weak<SkillPanel> m_SkillPanel;
+  // World
+  platform::Weak<platform::GameObject> m_Calander;
+  platform::Weak<platform::GameObject> m_CalanderButton;
+  platform::Weak<CalanderPanel> m_CalanderPanel;
+  bool m_IsShowingCalanderPanel = false;
+  platform::Weak<SystemConfigPanelHelper> m_SystemConfigPanel;
+  platform::Weak<StrategyDictionaryPanel> m_StrategyDictionaryPanel;
+  platform::Weak<StrategyDictionaryDetailPanel> m_StrategyDictionaryDetail;
+  platform::Weak<UploadContentPanel> m_UploadContentPanel;
+  int32_t m_StrategyDictionaryIndex = 0;
+  std::vector<TalkStrategy> m_TalkStrategyBank;
+  std::vector<SoapBoxCustomerData> m_CustomerTemplateData;
 };
 
 }  // namespace zantho

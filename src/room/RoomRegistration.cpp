@@ -1,6 +1,8 @@
 #include "room/RoomRegistration.h"
 
 #include "platform/core/ComponentRegistry.h"
+#include "platform/core/ProcessState.h"
+#include "room/CalanderPanel.h"
 #include "room/DataUpgradeItemHelper.h"
 #include "room/EventMessagePanel.h"
 #include "room/FollowerInfoPanel.h"
@@ -21,8 +23,14 @@
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomStudyListUIHelper.h"
 #include "room/SkillPanel.h"
+#include "room/StrategyDictionaryDetailPanel.h"
+#include "room/StrategyDictionaryItemHelper.h"
+#include "room/StrategyDictionaryPanel.h"
+#include "room/StrategyDictionaryUIHelper.h"
 #include "room/StudyPanel.h"
+#include "room/SystemConfigPanelHelper.h"
 #include "room/UpgradePanel.h"
+#include "room/UploadContentPanel.h"
 
 namespace zantho {
 
@@ -52,6 +60,16 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<FollowerTabHelper>("FollowerTabHelper");
   ComponentRegistry::Register<FollowerInfoPanel>("FollowerInfoPanel");
   ComponentRegistry::Register<FollowerMarketTradePanel>("FollowerMarketTradePanel");
+  // World
+  ComponentRegistry::Register<CalanderPanel>("CalanderPanel");
+  ComponentRegistry::Register<StrategyDictionaryPanel>("StrategyDictionaryPanel");
+  ComponentRegistry::Register<StrategyDictionaryUIHelper>("StrategyDictionaryUIHelper");
+  ComponentRegistry::Register<StrategyDictionaryItemHelper>("StrategyDictionaryItemHelper");
+  ComponentRegistry::Register<StrategyDictionaryDetailPanel>("StrategyDictionaryDetailPanel");
+  ComponentRegistry::Register<SystemConfigPanelHelper>("SystemConfigPanelHelper");
+  ComponentRegistry::Register<UploadContentPanel>("UploadContentPanel");
+  platform::ProcessState::RegisterReset("zantho::StrategyDictionaryItemHelper",
+                                        [] { StrategyDictionaryItemHelper::s_System.Reset(); });
 }
 
 }  // namespace zantho

@@ -15,8 +15,12 @@ void FollowerListTabHelper::OnCreate() {
 void FollowerListTabHelper::RefreshNumber(std::string_view kind, int32_t n) const {
   const auto found = m_UIs.find(kind);
   if (found == m_UIs.end()) return;
+  found->second.SetLabel(CONST_NumberLabel, NumberText(n));
+}
+
+std::string FollowerListTabHelper::NumberText(int32_t n) {
   const std::string_view color = n > 0 ? COLOR_Green : n < 0 ? COLOR_Red : COLOR_Blue;
-  found->second.SetLabel(CONST_NumberLabel, std::string(color) + std::to_string(n));
+  return std::string(color) + std::to_string(n);
 }
 
 platform::GameObject* FollowerListTabHelper::Tab(std::string_view kind) const {

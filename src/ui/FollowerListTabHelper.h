@@ -24,6 +24,8 @@ class FollowerListTabHelper : public platform::Behaviour {
 
   // Writes the coloured number into the kind's tab; nothing when the strip has no such tab.
   void RefreshNumber(std::string_view kind, int32_t n) const;
+  // The colour code and number as a tab shows them.
+  static std::string NumberText(int32_t n);
   // The tab object of the kind; null when the strip has none.
   platform::GameObject* Tab(std::string_view kind) const;
 

@@ -17,6 +17,8 @@ class SecToDisable : public platform::Behaviour {
 
   void SetupTime();
   float NextTime() const { return m_NextTime; }
+  // For objects given the behaviour at run time.
+  void SetWaitTime(float seconds) { m_WaitTime = seconds; }
 
  protected:
   void Update() override;

@@ -33,5 +33,29 @@ TEST(NumberTextTest, TablesAndCountersReadNumbersByOneRule) {
   }
 }
 
+TEST(NumberTextTest, TypedWholeNumbersTellNoNumberFromOneTooLarge) {
+  struct Case {
+    std::string_view text;
+    NumberParse result;
+    int value;  // what `out` holds afterwards (it starts at -100)
+  };
+  const Case cases[] = {
+      {"12", NumberParse::Parsed, 12},
+      {" -1 ", NumberParse::Parsed, -1},
+      {"2147483647", NumberParse::Parsed, 2147483647},
+      {"abc", NumberParse::NotANumber, -100},
+      {"", NumberParse::NotANumber, -100},
+      {"3.5", NumberParse::NotANumber, -100},
+      {"2147483648", NumberParse::OutOfRange, -100},
+      {"-99999999999999999999", NumberParse::OutOfRange, -100},
+      {"99999999999x", NumberParse::NotANumber, -100},
+  };
+  for (const Case& c : cases) {
+    int out = -100;
+    EXPECT_EQ(ParseWholeNumber(c.text, out), c.result) << c.text;
+    EXPECT_EQ(out, c.value) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace zantho

@@ -411,5 +411,26 @@ TEST_F(GameSettingsTest, InstallHandsTheSettingsToConstantsClientAndDevice) {
   EXPECT_EQ(platform::Device::Reachability(), platform::InternetReachability::ReachableViaLocalArea);
 }
 
+TEST_F(GameSettingsTest, TheStorePagesComeFromTheFileAndOnlyOverHttps) {
+  GameSettings defaults = ResolveWith(nullptr, {});
+  defaults.Install();
+  EXPECT_EQ(ZanthoConstant::iOSAppStoreURL(), ZanthoConstant::CONST_DefaultiOSAppStoreURL);
+  EXPECT_EQ(ZanthoConstant::GooglePlayMarketStoreURL(),
+            ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL);
+
+  platform::LogCapture log;
+  GameSettingsInput flags;
+  flags.allowPlainHttp = true;  // for the servers only: a store page stays https
+  const GameSettings settings = ResolveWith(
+      R"({"app-store-url": "https://apps.example.test/zantho", "google-play-url": "http://play.example.test/zantho"})",
+      flags);
+  settings.Install();
+  EXPECT_EQ(ZanthoConstant::iOSAppStoreURL(), "https://apps.example.test/zantho");
+  EXPECT_EQ(ZanthoConstant::GooglePlayMarketStoreURL(),
+            ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL);
+  EXPECT_TRUE(
+      log.ContainsPrefix("GameSettings::Apply() google-play-url http://play.example.test/zantho refused"));
+}
+
 }  // namespace
 }  // namespace zantho

@@ -17,9 +17,9 @@
 namespace zantho {
 namespace {
 
-constexpr std::array<std::string_view, 8> CONST_KnownNames{
-    "server",          "bundle-url",      "ca-file",       "offline",
-    "connect-timeout", "request-timeout", "max-bundle-mb", "allow-plain-http"};
+constexpr std::array<std::string_view, 10> CONST_KnownNames{
+    "server",          "bundle-url",    "ca-file",          "offline",       "connect-timeout",
+    "request-timeout", "max-bundle-mb", "allow-plain-http", "app-store-url", "google-play-url"};
 
 bool IsKnownName(std::string_view name) {
   for (std::string_view known : CONST_KnownNames) {
@@ -109,6 +109,11 @@ void GameSettings::Apply(const GameSettingsInput& input) {
     if (!bundleUrlGiven) bundleUrl = BundleDirectoryOf(server);
   }
   if (input.caFile) caFile = *input.caFile;
+  // A store page is opened by the system's browser: never a plain http one.
+  if (input.appStoreUrl && TakesAddress(false, "app-store-url", *input.appStoreUrl, appStoreUrl))
+    appStoreUrl = *input.appStoreUrl;
+  if (input.googlePlayUrl && TakesAddress(false, "google-play-url", *input.googlePlayUrl, googlePlayUrl))
+    googlePlayUrl = *input.googlePlayUrl;
   if (input.offline) offline = *input.offline;
   ApplyPositive(input.connectTimeoutSec, "connect-timeout", "seconds", connectTimeoutSec,
                 CONST_LeastTimeoutSec);
@@ -135,7 +140,9 @@ std::optional<GameSettingsInput> GameSettings::ParseText(std::string_view text, 
   GameSettingsInput input;
   const bool stringsRead = ReadMember(*document, "server", input.server) &&
                            ReadMember(*document, "bundle-url", input.bundleUrl) &&
-                           ReadMember(*document, "ca-file", input.caFile);
+                           ReadMember(*document, "ca-file", input.caFile) &&
+                           ReadMember(*document, "app-store-url", input.appStoreUrl) &&
+                           ReadMember(*document, "google-play-url", input.googlePlayUrl);
   const bool flagsRead = ReadMember(*document, "offline", input.offline) &&
                          ReadMember(*document, "allow-plain-http", input.allowPlainHttp);
   const bool numbersRead = ReadMember(*document, "connect-timeout", input.connectTimeoutSec) &&
@@ -183,6 +190,8 @@ GameSettings GameSettings::Resolve(const std::optional<std::filesystem::path>& f
 void GameSettings::Install() const {
   ZanthoConstant::SetServerURLDirectory(server);
   ZanthoConstant::SetAssetBundleURLDirectory(bundleUrl);
+  ZanthoConstant::SetiOSAppStoreURL(appStoreUrl);
+  ZanthoConstant::SetGooglePlayMarketStoreURL(googlePlayUrl);
   platform::Device::SetOffline(offline);
   platform::Device::SetProbeHost(HostOf(server));
   platform::HttpClient::SetExtraCaFile(caFile);

@@ -8,9 +8,12 @@
 //
 //   {"server": "https://127.0.0.1:3102/", "bundle-url": "https://127.0.0.1:3102/zantho/AssetBundles/",
 //    "ca-file": "/path/server.crt", "offline": false, "connect-timeout": 15, "request-timeout": 30,
-//    "max-bundle-mb": 64, "allow-plain-http": false}
+//    "max-bundle-mb": 64, "allow-plain-http": false,
+//    "app-store-url": "https://apps.apple.com/app/id...", "google-play-url": "https://play.google.com/..."}
+// The two store pages (https only) are where the room's configuration panel links the game.
 
 #include "bundles/BundleManager.h"
+#include "data/ZanthoConstant.h"
 #include "network/NetworkUtility.h"
 
 #include <filesystem>
@@ -31,6 +34,8 @@ struct GameSettingsInput {
   std::optional<double> maxBundleMb;
   // Only ever turns the allowance on (a file's false leaves a flag's true).
   std::optional<bool> allowPlainHttp;
+  std::optional<std::string> appStoreUrl;
+  std::optional<std::string> googlePlayUrl;
 };
 
 struct GameSettings {
@@ -58,6 +63,8 @@ struct GameSettings {
   bool bundleUrlGiven = false;
   // http:// addresses are taken for the servers (a developer's setting).
   bool allowPlainHttp = false;
+  std::string appStoreUrl{ZanthoConstant::CONST_DefaultiOSAppStoreURL};
+  std::string googlePlayUrl{ZanthoConstant::CONST_DefaultGooglePlayMarketStoreURL};
 
   // The address as a directory: ending in "/" (operation names and platform folders are
   // appended to it), whether or not it was written so.

@@ -4,6 +4,7 @@
 #include "platform/core/ProcessState.h"
 #include "platform/services/AudioClips.h"
 #include "platform/world/Animator.h"
+#include "platform/world/AudioListener.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
@@ -25,6 +26,7 @@ void RegisterWorldComponents() {
   ComponentRegistry::Register<BoxCollider>("BoxCollider");
   // Clips that came in bundles, played by the sound sources.
   ProcessState::RegisterReset("platform::AudioClips", &AudioClips::Reset);
+  ProcessState::RegisterReset("platform::AudioListener", &AudioListener::Reset);
 }
 
 }  // namespace platform

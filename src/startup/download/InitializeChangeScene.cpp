@@ -10,6 +10,7 @@
 #include "platform/services/Log.h"
 #include "platform/widgets/Localization.h"
 #include "startup/SceneNames.h"
+#include "ui/SoundSetting.h"
 
 #include <string>
 
@@ -24,6 +25,7 @@ void InitializeChangeScene::Start() {
     platform::Localization::SetLanguage(platform::Localization::CONST_DefaultLanguage);
   }
   CheckABVariant::CheckVariantByKey(platform::Localization::Language());
+  SoundSetting::ApplyStored();
   // The loader keeps its object across scenes by itself, so it outlives this scene.
   if (ABFetcherLoaderBase* loader = m_Loader.Get()) {
     ZanthoStaticData::SetABFetcher(loader);

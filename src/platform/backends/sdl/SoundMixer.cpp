@@ -7,6 +7,7 @@
 #include "platform/services/AudioClips.h"
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
+#include "platform/world/AudioListener.h"
 #include "platform/world/AudioSource.h"
 
 #include <algorithm>
@@ -96,14 +97,28 @@ void SoundMixer::Play(Watched& watched, const AudioSource& source, const std::st
   const bool loops = source.Loop() && clip == source.Clip();
   const int channel = Mix_PlayChannel(-1, chunk, loops ? -1 : 0);
   if (channel < 0) return;
-  Mix_Volume(channel, static_cast<int>(std::clamp(source.Volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  Mix_Volume(channel, ChannelVolume(source));
   if (loops) {
     if (watched.loopChannel >= 0) Mix_HaltChannel(watched.loopChannel);
     watched.loopChannel = channel;
   }
 }
 
+int SoundMixer::ChannelVolume(const AudioSource& source) {
+  return static_cast<int>(std::clamp(source.Volume(), 0.0f, 1.0f) * AudioListener::Volume() * MIX_MAX_VOLUME);
+}
+
 void SoundMixer::Update() {
+  // The listener's volume reaches what is already playing: the loops follow it, and
+  // silence stops every channel's sound at once.
+  if (m_Open && AudioListener::Volume() != m_ListenerVolume) {
+    if (AudioListener::Volume() <= 0.0f) Mix_Volume(-1, 0);
+    for (auto& [source, watched] : m_Sources) {
+      if (watched.loopChannel >= 0 && watched.source.Get() != nullptr)
+        Mix_Volume(watched.loopChannel, ChannelVolume(*watched.source.Get()));
+    }
+  }
+  m_ListenerVolume = AudioListener::Volume();
   std::vector<AudioSource*> sources;
   for (const auto& scene : SceneManager::OpenScenes()) {
     for (const GameObject* root : scene->RootObjects()) CollectSources(*root, sources);

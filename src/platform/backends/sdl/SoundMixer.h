@@ -42,12 +42,15 @@ class SoundMixer {
     int loopChannel = -1;
   };
   void Play(Watched& watched, const AudioSource& source, const std::string& clip);
+  // The source's volume under the listener's, in the mixer's steps.
+  static int ChannelVolume(const AudioSource& source);
 
   bool m_Open = false;
   std::unordered_map<const AudioSource*, Watched> m_Sources;
   std::map<std::string, Mix_Chunk*, std::less<>> m_Clips;  // null: missing
   std::uint64_t m_ClipsGeneration = 0;
   std::uint64_t m_PlayedCount = 0;
+  float m_ListenerVolume = 1.0f;
 };
 
 }  // namespace platform
