@@ -1,6 +1,8 @@
 #include "app/autoplay/GameAutoPlayer.h"
 
+#include "app/autoplay/ConsultAutoPlay.h"
 #include "app/autoplay/RoomAutoSpender.h"
+#include "consult/ConsultSceneManager.h"
 #include "data/PlayerAttributes.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
@@ -12,14 +14,15 @@
 #include "platform/services/Log.h"
 #include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
+#include "progress/ZanthoFollowerData.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomManager.h"
 #include "soapbox/autoplay/SoapBoxAutoPlayer.h"
 #include "startup/SceneNames.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <strings.h>
 
 namespace zantho {
 
@@ -29,8 +32,13 @@ constexpr std::string_view CONST_SkipTutorialPath = "UIRoot/SkipTutorialButton";
 constexpr std::string_view CONST_StartPath = "UIRoot/StartButton";
 constexpr std::string_view CONST_CrossPromotionEndPath = "UIRoot/EndButton";
 
-bool IsScene(const std::string& name, std::string_view scene) {
-  return name.size() == scene.size() && ::strncasecmp(name.data(), scene.data(), name.size()) == 0;
+// How long the player gives a consultation before it walks out, in game seconds.
+constexpr float CONST_ConsultLimitSec = 180.0f;
+
+template <class T>
+T* FindInActiveScene() {
+  const platform::Scene* scene = platform::SceneManager::ActiveScene();
+  return scene != nullptr ? scene->FindComponent<T>() : nullptr;
 }
 
 std::string Joined(const std::vector<std::string>& keys) {
@@ -61,6 +69,19 @@ std::string GameAutoPlayer::DayLine(int day) {
          " skills=" + Joined(player.HaveLearnedSkills) + " equipped=" + player.EquippedSkillKey;
 }
 
+std::string GameAutoPlayer::ReligionLine(int day) {
+  int32_t sum = 0;
+  int32_t highest = 0;
+  for (const auto& [kind, page] : ZanthoStaticData::PlayerData().FollowerData().Pages) {
+    for (const ZanthoFollowerRef& follower : page.Followers) {
+      sum += follower->ReligionLevel;
+      highest = std::max(highest, follower->ReligionLevel);
+    }
+  }
+  return "religion day " + std::to_string(day) + " levels=" + std::to_string(sum) +
+         " highest=" + std::to_string(highest);
+}
+
 void GameAutoPlayer::Update() {
   const platform::Scene* scene = platform::SceneManager::ActiveScene();
   if (scene == nullptr) return;
@@ -71,13 +92,15 @@ void GameAutoPlayer::Update() {
     m_Stage = 0;
   }
   const float since = now - m_SceneSince;
-  if (IsScene(m_Scene, CONST_SceneTitle)) {
+  if (platform::SceneManager::SameSceneName(m_Scene, CONST_SceneTitle)) {
     OnTitle(since);
-  } else if (IsScene(m_Scene, CONST_SceneRoom)) {
+  } else if (platform::SceneManager::SameSceneName(m_Scene, CONST_SceneRoom)) {
     OnRoom(since);
-  } else if (IsScene(m_Scene, CONST_SceneSoapBox)) {
+  } else if (platform::SceneManager::SameSceneName(m_Scene, CONST_SceneSoapBox)) {
     OnSession();
-  } else if (IsScene(m_Scene, CONST_SceneTarnwickCrossAdvertisement)) {
+  } else if (platform::SceneManager::SameSceneName(m_Scene, CONST_SceneConsult)) {
+    OnConsult(since);
+  } else if (platform::SceneManager::SameSceneName(m_Scene, CONST_SceneTarnwickCrossAdvertisement)) {
     OnCrossPromotion();
   }
 }
@@ -117,18 +140,21 @@ void GameAutoPlayer::OnRoom(float since) {
   m_Stage = 1;
   if (m_SessionsPlayed > m_DaysPrinted) {
     m_DaysPrinted = m_SessionsPlayed;
-    std::cout << DayLine(m_DaysPrinted) << std::endl;
+    std::cout << DayLine(m_DaysPrinted) << "\n" << ReligionLine(m_DaysPrinted) << std::endl;
   }
   if (m_DaysPrinted >= m_Days) {
     platform::Device::Quit();
     return;
   }
-  RoomManager* room = nullptr;
-  for (const platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-    if ((room = root->GetComponentInChildren<RoomManager>(true)) != nullptr) break;
-  }
+  RoomManager* room = FindInActiveScene<RoomManager>();
   if (room == nullptr) {
     platform::Log::Error("GameAutoPlayer: null == RoomManager");
+    return;
+  }
+  // Once a day, before it spends, it consults a follower; the consultation leads back here.
+  if (!m_ConsultedToday && ConsultAutoPlay::WantsToConsult()) {
+    m_ConsultedToday = true;
+    room->TryGoToConsult();
     return;
   }
   RoomAutoSpender::SpendAndGoOut(*room);
@@ -138,6 +164,7 @@ void GameAutoPlayer::OnSession() {
   SoapBoxAutoPlayer* player = m_SessionPlayer.Get();
   if (player == nullptr) {
     m_SessionPlayer.Reset(&SoapBoxAutoPlayer::Attach(SoapBoxAutoPlayer::AtTheEnd::Continue));
+    m_ConsultedToday = false;
     return;
   }
   if (!player->IsDone() || m_Stage != 0) return;
@@ -162,6 +189,31 @@ void GameAutoPlayer::OnCrossPromotion() {
   if (button == nullptr || !button->IsInteractive()) return;
   end->SendClick();
   m_Stage = 1;
+}
+
+}  // namespace zantho
+
+namespace zantho {
+
+void GameAutoPlayer::OnConsult(float since) {
+  if (since < CONST_LookSec || m_Stage >= 2) return;
+  ConsultSceneManager* consult = FindInActiveScene<ConsultSceneManager>();
+  if (consult == nullptr) return;
+  if (m_Stage == 0) {
+    m_Stage = 1;
+    if (!ConsultAutoPlay::Start(*consult)) {
+      consult->TryGoRoom();
+      m_Stage = 2;
+    }
+    return;
+  }
+  if (ConsultAutoPlay::Step(*consult)) {
+    m_Stage = 2;
+  } else if (since > CONST_ConsultLimitSec) {
+    platform::Log::Warning("GameAutoPlayer: the consultation did not end; back to the room");
+    consult->TryGoRoom();
+    m_Stage = 2;
+  }
 }
 
 }  // namespace zantho

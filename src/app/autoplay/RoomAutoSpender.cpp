@@ -48,7 +48,9 @@ void RoomAutoSpender::Study(RoomManager& room) {
   StudyPanel* panel = room.GetStudyPanel();
   if (panel == nullptr) return;
   ZanthoPlayerData& player = ZanthoStaticData::PlayerData();
-  const int32_t keep = player.Money - static_cast<int32_t>(static_cast<float>(player.Money) * CONST_StudyShare);
+  // The train fare is kept, and part of the rest.
+  const int32_t spare = std::max(0, player.Money - ZanthoConstant::CONST_GoToSoapBoxHighCost);
+  const int32_t keep = player.Money - static_cast<int32_t>(static_cast<float>(spare) * CONST_StudyShare);
   room.TryShowStudyPanel();
   for (int purchase = 0; purchase < CONST_MaxPurchases; ++purchase) {
     const std::optional<StudyChoice> choice = CheapestInStock(room, panel->StudyItemPurchaseRatio());
@@ -64,6 +66,8 @@ void RoomAutoSpender::Study(RoomManager& room) {
 
 void RoomAutoSpender::LearnASkill(RoomManager& room) {
   const ZanthoPlayerData& player = ZanthoStaticData::PlayerData();
+  // One skill is enough for it: skills are paid with the followers it is collecting.
+  if (!player.HaveLearnedSkills.empty()) return;
   room.TryShowSkillPanel();
   for (const std::string& key : room.CollectShownSkillKeys()) {
     const auto& learned = player.HaveLearnedSkills;
