@@ -332,6 +332,8 @@ class RoomManager : public platform::Behaviour {
   // Fills the bookshelf with the share of skills learned; only once the tutorial is over.
   void InitializeRoomBookShelf();
   SkillPanel* GetSkillPanel() const { return m_SkillPanel.Get(); }
+  StudyPanel* GetStudyPanel() const { return m_StudyPanel.Get(); }
+  GoToSoapBoxConfirmPanel* GetGoToSoapBoxConfirmPanel() const { return m_GoToSoapBoxConfirmPanel.Get(); }
 
  private:
   void SetupSkillPanel();
