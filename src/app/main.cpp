@@ -23,6 +23,7 @@
 #include "platform/services/Random.h"
 #include "platform/time/FrameLoop.h"
 #include "progress/LoadPlayerData.h"
+#include "room/RoomEventDraw.h"
 #include "soapbox/autoplay/SoapBoxAutoPlayer.h"
 #include "startup/SceneNames.h"
 
@@ -55,6 +56,7 @@ struct Options {
   std::string screenshot;
   std::string frameTimes;
   std::string script;
+  int roomEvent = 0;
 };
 
 bool HasScreenshotStep(const std::vector<zantho::ScriptStep>& steps) {
@@ -89,6 +91,7 @@ int Run(const Options& options) {
   platform::FolderLock folderLock;
   if (!folderLock.Take(platform::DataDirectory::Get())) return CONST_ExitFolderHeld;
   if (options.seed) platform::Random::Seed(*options.seed);
+  zantho::RoomEventDraw::ForceEvent(options.roomEvent);
   zantho::GameSettings settings =
       zantho::GameSettings::Resolve(options.settingsFile, platform::DataDirectory::Get(), options.settings);
   // Declared before the frame loop runs, so it is stopped when the game ends.
@@ -187,6 +190,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_option("--frame-times", options.frameTimes,
                  "Write each frame's time to this file (tools/frame_times.py)");
+  app.add_option("--room-event", options.roomEvent,
+                 "Give every room visit's event check this event (1-9, a developer's setting)")
+      ->check(CLI::Range(1, zantho::RoomEventDraw::CONST_EventCount));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
