@@ -2,6 +2,7 @@
 // operator new hook of this program: a steady frame should allocate nothing.
 
 #include "AllocationCounter.h"
+
 #include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/HeadlessBackend.h"

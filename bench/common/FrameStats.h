@@ -2,9 +2,8 @@
 // Per-frame figures for frame benchmarks: every frame is kept, so a benchmark reports the
 // tail (p99, max) beside the mean, as a player feels a stutter that a mean hides.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -33,7 +32,8 @@ class FrameStats {
   }
   double ShareAbove(double limit) const {
     if (m_Values.empty()) return 0.0;
-    const auto above = std::count_if(m_Values.begin(), m_Values.end(), [limit](double v) { return v > limit; });
+    const auto above =
+        std::count_if(m_Values.begin(), m_Values.end(), [limit](double v) { return v > limit; });
     return static_cast<double>(above) / static_cast<double>(m_Values.size());
   }
   double Max() const { return m_Values.empty() ? 0.0 : *std::max_element(m_Values.begin(), m_Values.end()); }

@@ -54,7 +54,8 @@ bool SceneryLayer::Prepare(int width, int height) {
   if (m_Texture != nullptr && m_Width == width && m_Height == height) return true;
   if (m_Texture != nullptr) SDL_DestroyTexture(m_Texture);
   m_Kept = false;
-  m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  m_Texture =
+      SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (m_Texture == nullptr) {
     Log::Warning(std::string("scenery drawn every frame: no picture to keep it in: ") + SDL_GetError());
     m_Width = 0;
