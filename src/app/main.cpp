@@ -6,13 +6,13 @@
 // game holds the data folder.
 
 #include "app/ComponentTypes.h"
+#include "app/WindowPlay.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "app/launch/NetworkPacing.h"
 #include "app/script/ScriptDriver.h"
 #include "app/script/ScriptFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/DataDirectory.h"
@@ -109,11 +109,11 @@ int Run(const Options& options) {
     zantho::PaceHeadlessFramesOnNetwork(platform::HeadlessBackend::CONST_DefaultFrameTime);
     platform::HeadlessBackend::Run(options.frames);
   } else {
-    platform::SdlOptions window;
+    zantho::WindowRun window;
     window.screenshotFile = options.screenshot;
     window.frameTimesFile = options.frameTimes;
     window.offscreenWithoutDisplay = wantsPictures;
-    platform::PlayInWindow(window, options.frames);
+    zantho::PlayWithWindow(window, options.frames);
   }
   if (platform::HeadlessBackend::StopRequested())
     platform::Log::Info("stopped by signal: saving and leaving");
@@ -172,5 +172,6 @@ int main(int argc, char** argv) {
   app.add_option("--frame-times", options.frameTimes,
                  "Write each frame's time to this file (tools/frame_times.py)");
   CLI11_PARSE(app, argc, argv);
+  if (!options.headless) zantho::HandOverToWindowProgram(argv);
   return Run(options);
 }
