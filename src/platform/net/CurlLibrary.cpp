@@ -33,15 +33,20 @@ bool Bind(void* handle, const char* name, F& out) {
 }
 
 bool BindAll(void* handle, CurlLibrary& c) {
-  return Bind(handle, "curl_global_init", c.global_init) && Bind(handle, "curl_global_cleanup", c.global_cleanup) &&
-         Bind(handle, "curl_multi_init", c.multi_init) && Bind(handle, "curl_multi_cleanup", c.multi_cleanup) &&
+  return Bind(handle, "curl_global_init", c.global_init) &&
+         Bind(handle, "curl_global_cleanup", c.global_cleanup) &&
+         Bind(handle, "curl_multi_init", c.multi_init) &&
+         Bind(handle, "curl_multi_cleanup", c.multi_cleanup) &&
          Bind(handle, "curl_multi_add_handle", c.multi_add_handle) &&
          Bind(handle, "curl_multi_remove_handle", c.multi_remove_handle) &&
          Bind(handle, "curl_multi_perform", c.multi_perform) &&
-         Bind(handle, "curl_multi_info_read", c.multi_info_read) && Bind(handle, "curl_multi_poll", c.multi_poll) &&
-         Bind(handle, "curl_easy_init", c.easy_init) && Bind(handle, "curl_easy_cleanup", c.easy_cleanup) &&
-         Bind(handle, "curl_easy_setopt", c.easy_setopt) && Bind(handle, "curl_easy_getinfo", c.easy_getinfo) &&
-         Bind(handle, "curl_easy_strerror", c.easy_strerror) && Bind(handle, "curl_slist_append", c.slist_append) &&
+         Bind(handle, "curl_multi_info_read", c.multi_info_read) &&
+         Bind(handle, "curl_multi_poll", c.multi_poll) && Bind(handle, "curl_easy_init", c.easy_init) &&
+         Bind(handle, "curl_easy_cleanup", c.easy_cleanup) &&
+         Bind(handle, "curl_easy_setopt", c.easy_setopt) &&
+         Bind(handle, "curl_easy_getinfo", c.easy_getinfo) &&
+         Bind(handle, "curl_easy_strerror", c.easy_strerror) &&
+         Bind(handle, "curl_slist_append", c.slist_append) &&
          Bind(handle, "curl_slist_free_all", c.slist_free_all);
 }
 

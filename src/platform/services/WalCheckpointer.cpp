@@ -50,8 +50,8 @@ void WalCheckpointer::Run() {
     lock.unlock();
     // Passive: it copies what no reader still needs and never holds up a writer. A fold
     // that cannot finish (a full disk) leaves the log as it is, whole.
-    const bool folded = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-                        SQLITE_OK;
+    const bool folded =
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
     lock.lock();
     if (folded) ++m_Folds;
   }
