@@ -2,6 +2,7 @@
 
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/ExtraCaStore.h"
+#include "platform/net/SystemCertificates.h"
 #include "platform/net/UrlScheme.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Sha256.h"
@@ -13,6 +14,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <optional>
 
 namespace platform {
@@ -41,14 +45,40 @@ struct HttpPool {
       m_TrustError = "cannot read the trusted certificates of " + m_ExtraCaFile.string();
     }
   }
-  ~HttpPool() { Curl().multi_cleanup(m_Multi); }
+  ~HttpPool() {
+    Curl().multi_cleanup(m_Multi);
+    if (m_Store != nullptr) X509_STORE_free(m_Store);
+  }
   HttpPool(const HttpPool&) = delete;
   HttpPool& operator=(const HttpPool&) = delete;
 
+  // Every connection of the pool trusts one store, made at its first handshake: the
+  // system's certificates parsed once (SystemCertificates) and the extra file's. Without
+  // a parsed bundle (curl names none), the extra file's join what curl read itself.
   static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
-    const auto* self = static_cast<HttpPool*>(user);
-    return AddExtraCaCertificates(sslContext, self->m_ExtraCaFile) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    auto* self = static_cast<HttpPool*>(user);
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    if (!SystemCertificates::Begun()) {
+      return AddExtraCaCertificates(SSL_CTX_get_cert_store(context), self->m_ExtraCaFile)
+                 ? CURLE_OK
+                 : CURLE_SSL_CACERT_BADFILE;
+    }
+    if (self->m_Store == nullptr) {
+      X509_STORE* store = X509_STORE_new();
+      // A certificate listed twice fails to be added; it is trusted all the same.
+      for (X509* certificate : SystemCertificates::Get()) X509_STORE_add_cert(store, certificate);
+      ERR_clear_error();
+      if (!self->m_ExtraCaFile.empty() && !AddExtraCaCertificates(store, self->m_ExtraCaFile)) {
+        X509_STORE_free(store);
+        return CURLE_SSL_CACERT_BADFILE;
+      }
+      self->m_Store = store;
+    }
+    SSL_CTX_set1_cert_store(context, self->m_Store);
+    return CURLE_OK;
   }
+
+  X509_STORE* m_Store = nullptr;
 };
 
 // One request in flight: the curl handle and what must live as long as it does.
@@ -183,6 +213,16 @@ void EnsurePolled() {
   FrameLoop::Pollers().Add([] { HttpClient::Poll(); });
 }
 
+// Starts parsing the bundle curl would read (its default, as a new handle names it); false
+// when it names none.
+bool BeginParsingSystemCertificates(CURL* easy) {
+  if (SystemCertificates::Begun()) return true;
+  char* bundle = nullptr;
+  if (Curl().easy_getinfo(easy, CURLINFO_CAINFO, &bundle) != CURLE_OK || bundle == nullptr) return false;
+  SystemCertificates::BeginParsing(bundle);
+  return true;
+}
+
 std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operation, HttpPool& pool) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->m_Operation = std::move(operation);
@@ -203,11 +243,10 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  // With the platform's bundle file at hand, its hashed folder (the same certificates) is
-  // left out: curl keeps a parsed bundle for later connections only when no folder is set,
-  // and parsing it again costs each new connection some 25 ms.
-  char* bundleFile = nullptr;
-  if (Curl().easy_getinfo(easy, CURLINFO_CAINFO, &bundleFile) == CURLE_OK && bundleFile != nullptr) {
+  // The platform's bundle is parsed once, beside the frames (SystemCertificates), and every
+  // connection is given it through the pool's store: curl reads no bundle itself.
+  if (BeginParsingSystemCertificates(easy)) {
+    Curl().easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     Curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
   }
   Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->m_ErrorBuffer.data());
@@ -223,7 +262,7 @@ std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operat
   if (request.m_HashBody) transfer->m_BodyHash.emplace();
   Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
   Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
-  if (!pool.m_ExtraCaFile.empty()) {
+  if (SystemCertificates::Begun() || !pool.m_ExtraCaFile.empty()) {
     Curl().easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpPool::OnSslContext);
     Curl().easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &pool);
   }
@@ -303,6 +342,14 @@ std::shared_ptr<HttpOperation> HttpClient::Post(std::string url, std::string bod
   request.m_Body = std::move(body);
   request.m_ContentType = std::move(contentType);
   return Send(std::move(request));
+}
+
+void HttpClient::PrepareTrust() {
+  if (SystemCertificates::Begun() || CurlLibrary::Get() == nullptr) return;
+  if (CURL* easy = Curl().easy_init()) {
+    BeginParsingSystemCertificates(easy);
+    Curl().easy_cleanup(easy);
+  }
 }
 
 void HttpClient::SetExtraCaFile(std::filesystem::path file) {
