@@ -46,7 +46,8 @@ TEST_F(SceneryTest, KeptSceneryIsDrawnAgainOnlyWhenABoxOrTheCameraMovesAndLooksA
     GameObject* object;
     glm::vec3 offset;
   };
-  const Step steps[] = {{"a wall moved", wall, {0.5f, 0.0f, 0.0f}}, {"the camera moved", camera, {0.0f, 0.3f, 0.0f}}};
+  const Step steps[] = {{"a wall moved", wall, {0.5f, 0.0f, 0.0f}},
+                        {"the camera moved", camera, {0.0f, 0.3f, 0.0f}}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     Transform& transform = step.object->GetTransform();
