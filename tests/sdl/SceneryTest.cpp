@@ -1,11 +1,13 @@
 // The street's scenery kept as a picture in the software renderer: drawn again only when
-// a box or the camera changes, and giving the very pixels drawing it gives.
+// a box or the camera changes, giving the very pixels drawing it gives, and drawn at half
+// the resolution in a frame where it changes (unless the frame is to be kept whole).
 
 #include "ScreenFixture.h"
 
 #include "platform/backends/sdl/SceneryLayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Device.h"
 
 #include <cstdint>
 #include <glm/vec3.hpp>
@@ -54,7 +56,9 @@ TEST_F(SceneryTest, KeptSceneryIsDrawnAgainOnlyWhenABoxOrTheCameraMovesAndLooksA
     const glm::vec3 before = transform.LocalPosition();
     const std::uint64_t redraws = scenery->Redraws();
     transform.SetLocalPosition(before + step.offset);
-    // The first frame of a change is drawn as it is; the picture is drawn from the next.
+    // The first frame of a change is drawn as it is, at the full resolution in a frame
+    // that is kept as a screenshot; the picture is drawn from the next frame on.
+    ASSERT_TRUE(Device::RequestScreenshot(testing::TempDir() + "zantho-scenery-change.png"));
     m_Backend.Frame(0.0);
     EXPECT_EQ(scenery->Redraws(), redraws);
     const Screenshot drawn = Capture();
@@ -65,10 +69,15 @@ TEST_F(SceneryTest, KeptSceneryIsDrawnAgainOnlyWhenABoxOrTheCameraMovesAndLooksA
     m_Backend.Frame(0.0);
     EXPECT_EQ(scenery->Redraws(), redraws + 1) << "not drawn again while nothing changes";
 
+    // Moved back in a frame at half the resolution: the change shows, coarser; the first
+    // still frame is the exact picture again.
     transform.SetLocalPosition(before);
     m_Backend.Frame(0.0);
-    EXPECT_EQ(DifferentPixels(Capture(), kept), 0) << "back where it was, it looks as it did";
+    const Screenshot coarse = Capture();
+    EXPECT_GT(DifferentPixels(coarse, drawn), 1000) << "the move back shows at once";
+    EXPECT_GT(DifferentPixels(coarse, kept), 0) << "drawn at half the resolution";
     m_Backend.Frame(0.0);
+    EXPECT_EQ(DifferentPixels(Capture(), kept), 0) << "back where it was, it looks as it did";
   }
 }
 

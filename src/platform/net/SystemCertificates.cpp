@@ -65,7 +65,8 @@ bool SystemCertificates::Begun() { return S().parsing.valid() || S().parsed != n
 
 const std::vector<X509*>& SystemCertificates::Get() {
   State& state = S();
-  if (state.parsed == nullptr) state.parsed = state.parsing.valid() ? state.parsing.get() : std::make_unique<Parsed>();
+  if (state.parsed == nullptr)
+    state.parsed = state.parsing.valid() ? state.parsing.get() : std::make_unique<Parsed>();
   return state.parsed->certificates;
 }
 

@@ -24,7 +24,7 @@ class ScenePainter {
   ImageCache& Images() { return m_Images; }
   TextCache& Texts() { return m_Texts; }
   // Null when the renderer draws the scenery every frame.
-  const SceneryLayer* Scenery() const { return m_KeepsScenery ? &m_Scenery : nullptr; }
+  SceneryLayer* Scenery() { return m_KeepsScenery ? &m_Scenery : nullptr; }
 
  private:
   void DrawWidgets(const SceneSnapshot& scene, const Camera* camera);
