@@ -6,6 +6,7 @@
 // game holds the data folder.
 
 #include "app/ComponentTypes.h"
+#include "app/WindowPlay.h"
 #include "app/autoplay/GameAutoPlayer.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
@@ -13,7 +14,6 @@
 #include "app/script/ScriptDriver.h"
 #include "app/script/ScriptFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/backends/sdl/SdlBackend.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/services/DataDirectory.h"
@@ -123,11 +123,11 @@ int Run(const Options& options) {
     zantho::PaceHeadlessFramesOnNetwork(platform::HeadlessBackend::CONST_DefaultFrameTime);
     platform::HeadlessBackend::Run(options.frames);
   } else {
-    platform::SdlOptions window;
+    zantho::WindowRun window;
     window.screenshotFile = options.screenshot;
     window.frameTimesFile = options.frameTimes;
     window.offscreenWithoutDisplay = wantsPictures;
-    platform::PlayInWindow(window, options.frames);
+    zantho::PlayWithWindow(window, options.frames);
   }
   if (platform::HeadlessBackend::StopRequested())
     platform::Log::Info("stopped by signal: saving and leaving");
@@ -199,5 +199,6 @@ int main(int argc, char** argv) {
     // Help and version leave with 0; anything the parser refuses is a bad argument.
     return app.exit(error) == 0 ? 0 : CONST_ExitBadArguments;
   }
+  if (!options.headless) zantho::HandOverToWindowProgram(argv);
   return Run(options);
 }

@@ -2,9 +2,10 @@
 
 namespace platform {
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
   if (text == m_Text) return;
-  m_Text = std::move(text);
+  // Written over the text before, whose room is kept.
+  m_Text.assign(text);
   Relayout();
 }
 
@@ -19,9 +20,15 @@ void Label::SetOverflow(LabelOverflow overflow) {
   Relayout();
 }
 
+float Label::WrapWidth() const { return m_Overflow == LabelOverflow::ResizeFreely ? 0.0f : m_Width; }
+
 void Label::Relayout() {
-  const float wrapWidth = m_Overflow == LabelOverflow::ResizeFreely ? 0.0f : m_Width;
-  m_Layout = LayoutText(m_Text, m_FontSize, wrapWidth);
+  m_LaidOutWrapWidth = WrapWidth();
+  LayoutText(m_Text, m_FontSize, m_LaidOutWrapWidth, m_Layout);
+  FitToLayout();
+}
+
+void Label::FitToLayout() {
   // The size follows the text directly, so the change hook does not lay it out again.
   if (m_Overflow == LabelOverflow::ResizeFreely) {
     m_Width = m_Layout.width;
@@ -33,7 +40,15 @@ void Label::Relayout() {
 
 void Label::OnCreate() { Relayout(); }
 
-void Label::OnDimensionsChanged() { Relayout(); }
+// Only the width a text wraps at changes its lines; a new height is taken back from the
+// text when the label sizes itself.
+void Label::OnDimensionsChanged() {
+  if (WrapWidth() != m_LaidOutWrapWidth) {
+    Relayout();
+  } else {
+    FitToLayout();
+  }
+}
 
 void Label::Fields(FieldVisitor& v) {
   Widget::Fields(v);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Widget.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -26,7 +27,7 @@ struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, CONST_TextAlign
 class Label : public Widget {
  public:
   const std::string& Text() const { return m_Text; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
   int FontSize() const { return m_FontSize; }
   void SetFontSize(int size);
   LabelOverflow Overflow() const { return m_Overflow; }
@@ -48,12 +49,15 @@ class Label : public Widget {
 
  private:
   void Relayout();
+  void FitToLayout();
+  float WrapWidth() const;
 
   std::string m_Text;
   int m_FontSize = 20;
   LabelOverflow m_Overflow = LabelOverflow::ClampContent;
   TextAlignment m_Alignment = TextAlignment::Center;
   TextLayout m_Layout;
+  float m_LaidOutWrapWidth = 0.0f;
 };
 
 }  // namespace platform

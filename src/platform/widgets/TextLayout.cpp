@@ -21,8 +21,8 @@ struct Token {
   bool lineBreak = false;
 };
 
-std::vector<Token> Tokenize(std::string_view text) {
-  std::vector<Token> tokens;
+void Tokenize(std::string_view text, std::vector<Token>& tokens) {
+  tokens.clear();
   for (size_t pos = 0; pos < text.size();) {
     const size_t start = pos;
     if (const size_t code = ColorCodeLength(text, pos); code != 0) {
@@ -33,14 +33,19 @@ std::vector<Token> Tokenize(std::string_view text) {
     const char32_t c = DecodeUtf8(text, pos);
     tokens.push_back({text.substr(start, pos - start), c != '\n', c == ' ', c == '\n'});
   }
-  return tokens;
 }
 
+// Lays out into a layout it is given, reusing its lines' buffers, so a label whose text
+// changes every frame (a clock) allocates nothing once its lines have been as long.
 class Wrapper {
  public:
-  Wrapper(int fontSize, float maxWidth) : m_FontSize(fontSize), m_MaxWidth(maxWidth) {}
+  Wrapper(int fontSize, float maxWidth, TextLayout& out, std::string& scratch)
+      : m_FontSize(fontSize), m_MaxWidth(maxWidth), m_Layout(out), m_Scratch(scratch) {
+    m_Layout.width = 0.0f;
+    m_Layout.height = 0.0f;
+  }
 
-  TextLayout Run(const std::vector<Token>& tokens) {
+  void Run(const std::vector<Token>& tokens) {
     size_t lineStart = 0;
     size_t lastSpace = SIZE_MAX;
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -76,8 +81,8 @@ class Wrapper {
       lastSpace = SIZE_MAX;
     }
     EmitLine(tokens, lineStart, tokens.size());
-    m_Layout.height = static_cast<float>(m_Layout.lines.size()) * Measurer().LineHeight(m_FontSize);
-    return std::move(m_Layout);
+    m_Layout.lines.resize(m_Lines);
+    m_Layout.height = static_cast<float>(m_Lines) * Measurer().LineHeight(m_FontSize);
   }
 
  private:
@@ -95,17 +100,31 @@ class Wrapper {
   }
 
   void EmitLine(const std::vector<Token>& tokens, size_t begin, size_t end) {
-    std::string line;
+    if (m_Lines == m_Layout.lines.size()) m_Layout.lines.emplace_back();
+    std::string& line = m_Layout.lines[m_Lines++];
+    line.clear();
     for (size_t i = begin; i < end; ++i) line.append(tokens[i].bytes);
     m_Layout.width = std::max(m_Layout.width, VisibleWidth(tokens, begin, end));
-    m_Layout.lines.push_back(std::move(line));
   }
 
   int m_FontSize;
   float m_MaxWidth;
-  std::string m_Scratch;
-  TextLayout m_Layout;
+  TextLayout& m_Layout;
+  std::string& m_Scratch;
+  size_t m_Lines = 0;
 };
+
+// The tokens and measuring text of the layout under way: texts are laid out on the main
+// thread, one at a time, and these keep their room between layouts.
+struct LayoutScratch {
+  std::vector<Token> tokens;
+  std::string text;
+};
+
+LayoutScratch& Scratch() {
+  thread_local LayoutScratch scratch;
+  return scratch;
+}
 
 }  // namespace
 
@@ -124,8 +143,16 @@ void SetTextMeasurer(TextMeasurer measurer) { Measurer() = std::move(measurer); 
 
 const TextMeasurer& CurrentTextMeasurer() { return Measurer(); }
 
+void LayoutText(std::string_view text, int fontSize, float maxWidth, TextLayout& out) {
+  LayoutScratch& scratch = Scratch();
+  Tokenize(text, scratch.tokens);
+  Wrapper(fontSize, maxWidth, out, scratch.text).Run(scratch.tokens);
+}
+
 TextLayout LayoutText(std::string_view text, int fontSize, float maxWidth) {
-  return Wrapper(fontSize, maxWidth).Run(Tokenize(text));
+  TextLayout layout;
+  LayoutText(text, fontSize, maxWidth, layout);
+  return layout;
 }
 
 float MeasureTextWidth(std::string_view text, int fontSize) { return LayoutText(text, fontSize, 0.0f).width; }

@@ -33,6 +33,8 @@ struct TextLayout {
 // be wider: after the last space that fits, or between characters when a word alone
 // is too wide (CJK text has no spaces).
 TextLayout LayoutText(std::string_view text, int fontSize, float maxWidth);
+// The same into `out`, whose lines' buffers are reused.
+void LayoutText(std::string_view text, int fontSize, float maxWidth, TextLayout& out);
 // The printed width of the text without wrapping: its widest line, colour codes left out.
 float MeasureTextWidth(std::string_view text, int fontSize);
 
