@@ -1,5 +1,6 @@
 """A small RGB picture: filled rectangles, thick lines, bitmap text, saved as PNG."""
 
+import math
 import struct
 import zlib
 
@@ -30,12 +31,14 @@ class Canvas:
     def line(self, x0, y0, x1, y1, colour, thickness=1):
         """A straight line of square dots `thickness` pixels wide."""
         steps = max(1, int(max(abs(x1 - x0), abs(y1 - y0))))
-        half = thickness / 2
+        # The dots' first pixel, rounded half up (not to even, as round() does) so a thin
+        # line stays on the row it was given.
+        back = (thickness - 1) / 2 - 0.5
         for step in range(steps + 1):
             t = step / steps
             x = x0 + (x1 - x0) * t
             y = y0 + (y1 - y0) * t
-            self.fill_rect(round(x - half), round(y - half), thickness, thickness, colour)
+            self.fill_rect(math.floor(x - back), math.floor(y - back), thickness, thickness, colour)
 
     def polyline(self, points, colour, thickness=1):
         for (x0, y0), (x1, y1) in zip(points, points[1:]):
