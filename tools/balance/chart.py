@@ -7,7 +7,8 @@ from canvas import Canvas
 
 WIDTH = 1200
 HEIGHT = 900
-_HEADER = 90  # the title and the legend above the panels
+_LEGEND_ROW = 24
+_LEGEND_SIDE = 20
 _MARGIN_LEFT = 90
 _MARGIN_RIGHT = 24
 _MARGIN_TOP = 36
@@ -48,26 +49,40 @@ def draw(figures, title):
     canvas = Canvas(WIDTH, HEIGHT)
     canvas.text((WIDTH - Canvas.text_width(title, 3)) // 2, 14, title, _INK, scale=3)
     seeds = sorted({figure.seed for figure in figures})
-    _legend(canvas, seeds)
-    panel_width, panel_height = WIDTH // 2, (HEIGHT - _HEADER) // 2
+    header = _legend(canvas, seeds, top=60)
+    panel_width, panel_height = WIDTH // 2, (HEIGHT - header) // 2
     for index, (panel_title, axis_label, measure) in enumerate(PANELS):
         left = (index % 2) * panel_width
-        top = _HEADER + (index // 2) * panel_height
+        top = header + (index // 2) * panel_height
         by_seed = figs.series(figures, measure)
         _panel(canvas, (left, top, panel_width, panel_height), panel_title, axis_label, by_seed)
     return canvas
 
 
-def _legend(canvas, seeds):
+def _legend(canvas, seeds, top):
+    """The key of the lines, in as many centred rows as it needs; returns the y below it."""
     entries = [(f"seed {seed}", seed_colour(index), 2) for index, seed in enumerate(seeds)]
     entries.append(("median", _MEDIAN, 4))
-    widths = [36 + Canvas.text_width(label, 2) + 24 for label, _, _ in entries]
-    x = (WIDTH - sum(widths)) // 2
-    y = 60
-    for (label, colour, thickness), width in zip(entries, widths):
-        canvas.line(x, y + 7, x + 28, y + 7, colour, thickness)
-        canvas.text(x + 36, y, label, _INK, scale=2)
-        x += width
+    rows = [[]]
+    for entry in entries:
+        if _row_width(rows[-1] + [entry]) > WIDTH - 2 * _LEGEND_SIDE and rows[-1]:
+            rows.append([])
+        rows[-1].append(entry)
+    for number, row in enumerate(rows):
+        x, y = (WIDTH - _row_width(row)) // 2, top + number * _LEGEND_ROW
+        for label, colour, thickness in row:
+            canvas.line(x, y + 7, x + 28, y + 7, colour, thickness)
+            canvas.text(x + 36, y, label, _INK, scale=2)
+            x += _entry_width(label)
+    return top + len(rows) * _LEGEND_ROW + 6
+
+
+def _entry_width(label):
+    return 36 + Canvas.text_width(label, 2) + 24
+
+
+def _row_width(row):
+    return sum(_entry_width(label) for label, _, _ in row)
 
 
 def _panel(canvas, box, title, axis_label, by_seed):
@@ -133,6 +148,6 @@ def tick_label(value):
 
 
 def day_ticks(days):
-    """Day 1, then every fifth (or tenth, for a long run) day."""
-    every = 5 if days <= 40 else 10
+    """Day 1, then every day the value axis would mark (every 5th of 30, 20th of 100)."""
+    _, _, every = value_ticks(0, days)
     return [1] + list(range(every, days + 1, every))
