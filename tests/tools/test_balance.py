@@ -91,14 +91,12 @@ class CsvTest(unittest.TestCase):
         self.assertEqual(
             rows,
             [
-                list(figs.CSV_COLUMNS),
+                "seed,day,money,followers,reaction,thoughtfulness,charm,reasoning,convincing,"
+                "attribute_sum,skills_count,religion_levels,highest_level".split(","),
                 ["2", "1", "300", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"],
                 ["9", "1", "40", "2", "5", "0", "2", "0", "1", "8", "2", "2", "2"],
                 ["9", "2", "50", "4", "1", "1", "1", "1", "1", "5", "1", "6", "3"],
             ],
-        )
-        self.assertEqual(
-            rows[0][:4] + rows[0][9:], ["seed", "day", "money", "followers", "attribute_sum", "skills_count", "religion_levels", "highest_level"]
         )
 
     def test_median_of_each_day_over_seeds(self):
@@ -179,6 +177,8 @@ def fake_game(folder, body):
 
 
 _WHOLE_DAYS = """
+    if not {'--headless', '--offline', '--autoplay'} <= set(argv):
+        sys.exit('not headless, offline and on autoplay')
     seed, days = int(args['--seed']), int(args['--days'])
     if os.listdir(args['--data-dir']):
         sys.exit('data folder not empty')
