@@ -1,13 +1,19 @@
 #!/usr/bin/env python3
-"""Times Python's standard parsers on the files our benchmarks generate, as a yardstick.
+"""Times Python's standard modules on the files our benchmarks generate, as a yardstick.
 
-  peer_bench.py csv SHEET.tsv      csv.reader (tab-separated) reading every row of the sheet
-  peer_bench.py json RECORD.json   json.loads then json.dumps of the record
-      print one line "<mode> <bytes per second>" (best of several runs)
+  peer_bench.py csv SHEET.tsv          csv.reader (tab-separated) reading every row of the sheet
+  peer_bench.py json RECORD.json       json.loads then json.dumps of the record
+  peer_bench.py json-store STORE       through the SQLite store file: read "PlayerData",
+                                       json.loads, json.dumps, write it back in one transaction
+                                       (WAL, synchronous=FULL, as the game writes)
+      print one line "<mode> <bytes per second>" (the median of RUNS runs)
 
-  peer_bench.py compare LABEL RESULTS.json BENCHMARK MODE FILE
-      print "LABEL: ours … MB/s | python MODE … MB/s | ratio …x", taking our figure
-      (bytes_per_second) of BENCHMARK from a Google Benchmark JSON output file
+  peer_bench.py paired LABEL PROGRAM BENCHMARK MODE FILE [--rounds N]
+      runs our BENCHMARK (a Google Benchmark program, RUNS repetitions) and the peer (RUNS
+      runs) in turn, N rounds, the order swapped each round so neither always runs on a
+      warmer machine; each side's figure in a round is the median of its runs, and the
+      line printed is "LABEL: ours … MB/s | python MODE … MB/s | ratio …x (spread …)", the
+      median ratio over the rounds with its lowest and highest.
 
 Exits 2 when a file is missing or unreadable, with a message saying which.
 """
@@ -15,25 +21,28 @@ Exits 2 when a file is missing or unreadable, with a message saying which.
 import csv
 import io
 import json
+import os
+import sqlite3
+import statistics
+import subprocess
 import sys
+import tempfile
 import time
 
-MIN_SECONDS = 1.0
-MIN_RUNS = 3
+RUNS = 5
+ROUNDS = 7
 
 
-def best_rate(data_size, run):
-    """Bytes per second of the fastest run, repeating for at least MIN_SECONDS."""
-    best = None
-    runs = 0
-    start = time.perf_counter()
-    while runs < MIN_RUNS or time.perf_counter() - start < MIN_SECONDS:
+def median_rate(data_size, run, runs=RUNS):
+    """Bytes per second of the median of `runs` timed runs (one untimed run first)."""
+    run()
+    times = []
+    for _ in range(runs):
         begin = time.perf_counter()
         run()
-        elapsed = time.perf_counter() - begin
-        best = elapsed if best is None else min(best, elapsed)
-        runs += 1
-    return data_size / best if best > 0 else float("inf")
+        times.append(time.perf_counter() - begin)
+    middle = statistics.median(times)
+    return data_size / middle if middle > 0 else float("inf")
 
 
 def csv_rate(path):
@@ -41,11 +50,10 @@ def csv_rate(path):
         text = f.read()
 
     def run():
-        rows = [row for row in csv.reader(io.StringIO(text, newline=""), delimiter="\t",
+        return [row for row in csv.reader(io.StringIO(text, newline=""), delimiter="\t",
                                           quoting=csv.QUOTE_NONE) if row]
-        return rows
 
-    return best_rate(len(text.encode("utf-8")), run)
+    return median_rate(len(text.encode("utf-8")), run)
 
 
 def json_rate(path):
@@ -53,52 +61,105 @@ def json_rate(path):
         text = f.read()
 
     def run():
-        return json.dumps(json.loads(text), ensure_ascii=False)
+        return json.dumps(json.loads(text), ensure_ascii=False, separators=(",", ":"))
 
-    return best_rate(len(text.encode("utf-8")), run)
-
-
-MODES = {"csv": csv_rate, "json": json_rate}
+    return median_rate(len(text.encode("utf-8")), run)
 
 
-def our_rate(results_path, benchmark):
-    """bytes_per_second of the named benchmark (its mean when repeated), or None."""
-    with open(results_path, "r", encoding="utf-8") as f:
-        results = json.load(f)
+def json_store_rate(path):
+    """Load and save of the record through a copy of the store file, as the game does."""
+    with sqlite3.connect(path) as source:
+        text = source.execute("select value from prefs where key='PlayerData'").fetchone()[0]
+    folder = tempfile.mkdtemp(prefix="zantho-peer-store-")
+    copy = os.path.join(folder, "prefs.sqlite3")
+    db = sqlite3.connect(copy, isolation_level=None)
+    db.execute("pragma journal_mode=WAL")
+    db.execute("pragma synchronous=FULL")
+    db.execute("create table prefs(key text primary key not null, kind text not null, value)")
+    db.execute("insert into prefs values('PlayerData', 'string', ?)", (text,))
+    db.close()
+
+    def run():
+        store = sqlite3.connect(copy, isolation_level=None)
+        store.execute("pragma synchronous=FULL")
+        stored = store.execute("select value from prefs where key='PlayerData'").fetchone()[0]
+        written = json.dumps(json.loads(stored), ensure_ascii=False, separators=(",", ":"))
+        store.execute("begin immediate")
+        store.execute("insert or replace into prefs values('PlayerData', 'string', ?)", (written,))
+        store.execute("commit")
+        store.close()
+
+    try:
+        return median_rate(len(text.encode("utf-8")), run)
+    finally:
+        for name in os.listdir(folder):
+            os.remove(os.path.join(folder, name))
+        os.rmdir(folder)
+
+
+MODES = {"csv": csv_rate, "json": json_rate, "json-store": json_store_rate}
+
+
+def our_rate(program, benchmark):
+    """The median bytes_per_second of RUNS repetitions of our benchmark, or None."""
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as out:
+        results_path = out.name
+    try:
+        subprocess.run([program, f"--benchmark_filter=^{benchmark}$", f"--benchmark_repetitions={RUNS}",
+                        f"--benchmark_out={results_path}", "--benchmark_out_format=json"],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(results_path, "r", encoding="utf-8") as f:
+            results = json.load(f)
+    finally:
+        os.remove(results_path)
     rates = [b["bytes_per_second"] for b in results.get("benchmarks", [])
-             if b.get("run_name", b.get("name")) == benchmark and "bytes_per_second" in b
-             and b.get("run_type", "iteration") == "iteration"]
-    return sum(rates) / len(rates) if rates else None
+             if b.get("run_name") == benchmark and b.get("run_type") == "iteration"
+             and "bytes_per_second" in b]
+    return statistics.median(rates) if rates else None
 
 
-def compare(label, results_path, benchmark, mode, path):
-    try:
-        ours = our_rate(results_path, benchmark)
-    except (OSError, ValueError) as error:
-        print(f"{label}: skipped, no results of ours ({error})")
-        return 0
-    if ours is None:
-        print(f"{label}: skipped, {benchmark} not in {results_path}")
-        return 0
-    try:
-        peer = MODES[mode](path)
-    except (OSError, UnicodeDecodeError, ValueError) as error:
-        print(f"{label}: skipped, peer input missing ({error})")
-        return 0
-    print(f"{label}: ours {ours / 1e6:.1f} MB/s | python {mode} {peer / 1e6:.1f} MB/s | ratio {ours / peer:.1f}x")
+def paired(label, program, benchmark, mode, path, rounds):
+    ours_rates, peer_rates, ratios = [], [], []
+    for round_number in range(rounds):
+        sides = [lambda: our_rate(program, benchmark), lambda: MODES[mode](path)]
+        if round_number % 2 == 1:
+            sides.reverse()
+        first, second = (side() for side in sides)
+        ours, peer = (first, second) if round_number % 2 == 0 else (second, first)
+        if ours is None:
+            print(f"{label}: skipped, {benchmark} gave no bytes_per_second")
+            return 0
+        ours_rates.append(ours)
+        peer_rates.append(peer)
+        ratios.append(ours / peer)
+    print(f"{label}: ours {statistics.median(ours_rates) / 1e6:.1f} MB/s | python {mode} "
+          f"{statistics.median(peer_rates) / 1e6:.1f} MB/s | ratio {statistics.median(ratios):.2f}x "
+          f"(spread {min(ratios):.2f}-{max(ratios):.2f}x over {rounds} paired rounds, "
+          f"each side the median of {RUNS} runs)")
     return 0
 
 
 def main(argv):
-    if len(argv) == 7 and argv[1] == "compare" and argv[5] in MODES:
-        return compare(*argv[2:])
+    if len(argv) in (7, 9) and argv[1] == "paired" and argv[5] in MODES:
+        rounds = ROUNDS
+        if len(argv) == 9:
+            if argv[7] != "--rounds" or not argv[8].isdigit() or int(argv[8]) < 1:
+                print(__doc__.strip(), file=sys.stderr)
+                return 2
+            rounds = int(argv[8])
+        try:
+            return paired(*argv[2:7], rounds)
+        except (OSError, UnicodeDecodeError, ValueError, sqlite3.Error,
+                subprocess.CalledProcessError) as error:
+            print(f"{argv[2]}: skipped ({error})")
+            return 0
     if len(argv) != 3 or argv[1] not in MODES:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     mode, path = argv[1], argv[2]
     try:
         rate = MODES[mode](path)
-    except (OSError, UnicodeDecodeError, ValueError) as error:
+    except (OSError, UnicodeDecodeError, ValueError, sqlite3.Error, TypeError) as error:
         print(f"peer_bench.py {mode}: cannot read {path}: {error}", file=sys.stderr)
         return 2
     print(f"{mode} {rate:.0f}")

@@ -70,9 +70,18 @@ void Prepare() {
   std::filesystem::create_directories(dataDir);
   std::ofstream(dataDir / "player-record.json", std::ios::binary)
       << platform::KeyValueStore::Current().GetString("PlayerData");
+  // A store file holding only the record, for the peer that goes through SQLite too.
+  const std::filesystem::path peerStore = dataDir / "prefs.sqlite3";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(peerStore.string() + suffix);
+  const std::string text = platform::KeyValueStore::Current().GetString("PlayerData");
+  platform::KeyValueStore::OpenFile(peerStore);
+  platform::KeyValueStore::Current().SetString("PlayerData", text);
+  platform::KeyValueStore::Current().Save();
+  platform::KeyValueStore::OpenFile(StoreFile());
 }
 
 void BM_SaveToStoreFile(benchmark::State& state) {
+  state.SetLabel("save of a 10,000-follower record into the open store file (one transaction, synced)");
   Prepare();
   for (auto _ : state) benchmark::DoNotOptimize(LoadPlayerData::Save());
   state.counters["bytes"] =
@@ -82,6 +91,7 @@ BENCHMARK(BM_SaveToStoreFile)->Unit(benchmark::kMillisecond);
 
 // Load as at the start of a run: the store is open, the registry is new.
 void BM_Load(benchmark::State& state) {
+  state.SetLabel("load of that record from the open store (already read from the file) into a new registry");
   Prepare();
   for (auto _ : state) {
     ZanthoStaticData::Reset();
@@ -95,6 +105,7 @@ BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
 // Load including opening the store file and reading it from disk.
 void BM_OpenStoreFileAndLoad(benchmark::State& state) {
+  state.SetLabel("open of the store file (checked, read whole) and load of the record, as a start does");
   Prepare();
   for (auto _ : state) {
     platform::KeyValueStore::OpenFile(StoreFile());
@@ -107,6 +118,7 @@ BENCHMARK(BM_OpenStoreFileAndLoad)->Unit(benchmark::kMillisecond);
 
 // Save and load without the disk, to set beside a JSON peer that parses and writes the same text.
 void BM_PlayerRecordSaveLoad(benchmark::State& state) {
+  state.SetLabel("load then save of the record in an in-memory store: the JSON work alone");
   Prepare();
   const std::string text = platform::KeyValueStore::Current().GetString("PlayerData");
   platform::KeyValueStore::OpenInMemory();
@@ -120,6 +132,22 @@ void BM_PlayerRecordSaveLoad(benchmark::State& state) {
   platform::KeyValueStore::OpenFile(StoreFile());
 }
 BENCHMARK(BM_PlayerRecordSaveLoad)->Unit(benchmark::kMillisecond);
+
+// Load and save through the store file, as a run that starts, plays and saves does; set
+// beside a peer that does the same with Python's sqlite3 and json.
+void BM_PlayerRecordSaveLoadThroughFile(benchmark::State& state) {
+  state.SetLabel("open of the store file, load of the record, save back (one synced transaction)");
+  Prepare();
+  const std::size_t bytes = platform::KeyValueStore::Current().GetString("PlayerData").size();
+  for (auto _ : state) {
+    platform::KeyValueStore::OpenFile(StoreFile());
+    ZanthoStaticData::Reset();
+    LoadPlayerData::Load();
+    benchmark::DoNotOptimize(LoadPlayerData::Save());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_PlayerRecordSaveLoadThroughFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantho

@@ -6,22 +6,27 @@
 namespace zantho {
 
 std::optional<std::string> DictionarySaver::GetValue(std::string_view key) const {
-  const auto it = m_Dict.find(std::string(key));
+  const auto it = m_Dict.find(key);
   if (it == m_Dict.end()) return std::nullopt;
   return it->second;
 }
 
 int DictionarySaver::GetInt(std::string_view key) const {
-  const auto it = m_Dict.find(std::string(key));
+  const auto it = m_Dict.find(key);
   return it == m_Dict.end() ? 0 : ParseIntOrZero(it->second);
 }
 
 float DictionarySaver::GetFloat(std::string_view key) const {
-  const auto it = m_Dict.find(std::string(key));
+  const auto it = m_Dict.find(key);
   return it == m_Dict.end() ? 0.0f : ParseFloatOrZero(it->second);
 }
 
 void DictionarySaver::TryAdd(std::string_view key, std::string value) {
+  // A key already there is looked up as it is: a counter raised in play makes no key text.
+  if (const auto it = m_Dict.find(key); it != m_Dict.end()) {
+    it->second = std::move(value);
+    return;
+  }
   m_Dict[std::string(key)] = std::move(value);
 }
 

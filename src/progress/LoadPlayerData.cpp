@@ -23,7 +23,7 @@ constexpr std::string_view kBackupKey = LoadPlayerData::PrefsKey_PlayerDataBacku
 
 // Keeps the text of a stored record that did not load whole, so the next save does not
 // destroy it; an earlier record that is still kept wins. Returns what became of the text.
-std::string KeepBackup(const std::string& text) {
+std::string KeepBackup(std::string_view text) {
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
   if (store.HasKey(kBackupKey)) {
     if (store.GetString(kBackupKey) == text) return "it is already kept under \"PlayerDataBackup\"";
@@ -38,7 +38,7 @@ std::string KeepBackup(const std::string& text) {
 bool HasEqualArrays(const DictionarySaver& store) { return store.Keys.size() == store.Values.size(); }
 
 // Reads the stored text into `stored`; false when it is not a record at all.
-bool ParseStored(const std::string& text, ZanthoPlayerData& stored) {
+bool ParseStored(std::string_view text, ZanthoPlayerData& stored) {
   std::string error;
   std::vector<std::string> problems;
   std::vector<std::string> cut;
@@ -76,9 +76,10 @@ int NextFollowerNumber(const ZanthoPlayerData& record) {
   return largest == std::numeric_limits<int>::max() ? 0 : largest + 1;
 }
 
-// The stored record's text; a record stored as a number is no record, but what was there
-// is kept like any other unreadable record before a new one starts.
-std::string StoredText() {
+// The stored record's text, read where the store keeps it (it stays put while the record
+// is read: keeping a backup adds another key); a record stored as a number is no record,
+// but what was there is kept like any other unreadable record before a new one starts.
+std::string_view StoredText() {
   const platform::KeyValueStore::Value* value =
       platform::KeyValueStore::Current().Find(ZanthoConstant::PrefsKey_PlayerData);
   if (value == nullptr) return {};
@@ -94,7 +95,7 @@ std::string StoredText() {
 
 void LoadPlayerData::Load() {
   ZanthoPlayerData& live = ZanthoStaticData::PlayerData();
-  const std::string text = StoredText();
+  const std::string_view text = StoredText();
   ZanthoPlayerData stored;
   if (!text.empty() && ParseStored(text, stored)) {
     live.CopyData(stored);
@@ -110,6 +111,12 @@ void LoadPlayerData::EnsureLoaded() {
 }
 
 std::string LoadPlayerData::WriteLive() {
+  std::string text;
+  WriteLiveInto(text);
+  return text;
+}
+
+void LoadPlayerData::WriteLiveInto(std::string& text) {
   ZanthoPlayerData& record = ZanthoStaticData::PlayerData();
   record.ClearAndPrepareFollowerArray();
   record.ClearAndPrepareFollowerMaxLevel();
@@ -118,7 +125,7 @@ std::string LoadPlayerData::WriteLive() {
   record.PreparePlayerDataAchievement();
   // Followers make up nearly all of a large record's text, about 130 bytes each.
   const size_t expectedSize = record.m_FollowerArray.size() * 160 + 4096;
-  return WriteRecordJson(record, expectedSize);
+  WriteRecordJson(record, text, expectedSize);
 }
 
 bool LoadPlayerData::DeleteAllData() {
@@ -133,8 +140,12 @@ bool LoadPlayerData::DeleteAllData() {
 }
 
 bool LoadPlayerData::Save() {
+  // The text is written into the room of the one it replaces, which the store hands back:
+  // a large record is not copied, nor its room made anew, on each save.
+  static std::string s_Text;
+  WriteLiveInto(s_Text);
   platform::KeyValueStore& store = platform::KeyValueStore::Current();
-  store.SetString(ZanthoConstant::PrefsKey_PlayerData, WriteLive());
+  store.ExchangeString(ZanthoConstant::PrefsKey_PlayerData, s_Text);
   return store.Save();
 }
 

@@ -25,6 +25,8 @@ class LoadPlayerData : public platform::Behaviour {
   static bool Save();
   // The live record as Save writes it (its working tables turned into their saved arrays).
   static std::string WriteLive();
+  // The same into `text`, reusing its room.
+  static void WriteLiveInto(std::string& text);
   // Deletes every entry of the store and writes that out at once, then begins a new game: a
   // new live record that counts as loaded (a later save writes it, not the old one) and
   // none of the old game's records in the registry. False (logged) when the write failed.

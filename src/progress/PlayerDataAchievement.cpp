@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace zantho {
 
@@ -16,6 +17,13 @@ int SaturatedSum(int64_t sum) {
   return static_cast<int>(sum);
 }
 
+std::string_view ComposedKey(std::string_view prefix, std::string_view name) {
+  thread_local std::string key;
+  key.assign(prefix);
+  key.append(name);
+  return key;
+}
+
 }  // namespace
 
 void PlayerDataAchievement::SetSpecifiedValue(std::string_view key, int value) {
@@ -26,12 +34,12 @@ void PlayerDataAchievement::IncrementSpecifiedValue(std::string_view key, int am
   SetSpecifiedValue(key, SaturatedSum(static_cast<int64_t>(GetSpecifiedValue(key)) + amount));
 }
 
-std::string PlayerDataAchievement::StrategyKey(std::string_view strategyKind) {
-  return std::string(StrategyUseTimesPrefix) + std::string(strategyKind);
+std::string_view PlayerDataAchievement::StrategyKey(std::string_view strategyKind) {
+  return ComposedKey(StrategyUseTimesPrefix, strategyKind);
 }
 
-std::string PlayerDataAchievement::StudyItemKey(std::string_view studyKey) {
-  return std::string(StudyItemBuyTimesPrefix) + std::string(studyKey);
+std::string_view PlayerDataAchievement::StudyItemKey(std::string_view studyKey) {
+  return ComposedKey(StudyItemBuyTimesPrefix, studyKey);
 }
 
 int PlayerDataAchievement::GetStrategyUseTimes(std::string_view strategyKind) const {

@@ -36,8 +36,10 @@ class PlayerDataAchievement : public DictionarySaver {
   int SumTotalPoint() const;
 
  private:
-  static std::string StrategyKey(std::string_view strategyKind);
-  static std::string StudyItemKey(std::string_view studyKey);
+  // Prefix and name in one text kept for the purpose (valid until the next call), so a
+  // counter raised in play makes no new text.
+  static std::string_view StrategyKey(std::string_view strategyKind);
+  static std::string_view StudyItemKey(std::string_view studyKey);
 };
 
 }  // namespace zantho

@@ -55,11 +55,18 @@ class RecordJsonWriter {
   std::string& m_Out;
 };
 
+// Into `out`, replacing what it held; its room is reused.
+template <platform::JsonRecord T>
+void WriteRecordJson(const T& record, std::string& out, size_t expectedSize = 0) {
+  out.clear();
+  out.reserve(expectedSize);
+  RecordJsonWriter(out).Write(record);
+}
+
 template <platform::JsonRecord T>
 std::string WriteRecordJson(const T& record, size_t expectedSize = 0) {
   std::string out;
-  out.reserve(expectedSize);
-  RecordJsonWriter(out).Write(record);
+  WriteRecordJson(record, out, expectedSize);
   return out;
 }
 

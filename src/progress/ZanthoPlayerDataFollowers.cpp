@@ -32,11 +32,16 @@ void ZanthoPlayerData::ParseFromFollowerData() {
 void ZanthoPlayerData::ClearAndPrepareFollowerArray() {
   // The table first: built on first use from the very array about to be replaced.
   const ZanthoFollowerTable& table = FollowerData();
-  m_FollowerArray.clear();
-  m_FollowerArray.reserve(static_cast<size_t>(CalculateTotalFollowerNumber()));
+  // Assigned over the array's own entries, whose texts keep their room from the last save.
+  m_FollowerArray.resize(static_cast<size_t>(CalculateTotalFollowerNumber()));
+  size_t next = 0;
   for (const auto& [kind, page] : table.Pages) {
-    for (const ZanthoFollowerRef& follower : page.Followers) m_FollowerArray.push_back(*follower);
+    for (const ZanthoFollowerRef& follower : page.Followers) {
+      if (next == m_FollowerArray.size()) m_FollowerArray.emplace_back();
+      m_FollowerArray[next++] = *follower;
+    }
   }
+  m_FollowerArray.resize(next);
 }
 
 ZanthoFollowerRef ZanthoPlayerData::AddFollower(ZanthoFollowerData follower) {

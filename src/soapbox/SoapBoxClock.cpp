@@ -71,12 +71,12 @@ void SoapBoxSceneManager::ShowTimeLabel(float remainingSec) {
   if (m_TimeLabel == nullptr) return;
   char buffer[16];
   const std::string_view shown = FormatSeconds(static_cast<int>(std::ceil(remainingSec)), buffer);
-  if (m_TimeLabel->Text() != shown) m_TimeLabel->SetText(std::string(shown));
+  m_TimeLabel->SetText(shown);
 }
 
 void SoapBoxSceneManager::ShowCountDownEffect(std::string_view shownText) {
   if (m_CountDownLabel == nullptr || m_CountDownLabel->Text() == shownText) return;
-  m_CountDownLabel->SetText(std::string(shownText));
+  m_CountDownLabel->SetText(shownText);
   for (platform::Tween* tween :
        {static_cast<platform::Tween*>(m_CountDownScale), static_cast<platform::Tween*>(m_CountDownAlpha)}) {
     if (tween == nullptr) continue;

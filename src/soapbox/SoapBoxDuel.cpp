@@ -37,7 +37,7 @@ void SetTwoDigits(platform::Label* label, int value) {
   if (label == nullptr) return;
   const char text[3] = {static_cast<char>('0' + (value / 10) % 10), static_cast<char>('0' + value % 10),
                         '\0'};
-  if (label->Text() != text) label->SetText(text);
+  label->SetText(text);
 }
 
 }  // namespace

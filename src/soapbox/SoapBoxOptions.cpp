@@ -66,7 +66,8 @@ void SoapBoxSceneManager::ClearAndPickNewButtons() {
     platform::Log::Error("null == mostActoveCustomer");
     return;
   }
-  std::vector<int> picked;
+  std::vector<int>& picked = m_PickedScratch;
+  picked.clear();
   for (int i = 0; i < m_MaxButtonNumber; ++i) {
     bool findAbove = false;
     if (i == 0) findAbove = m_MaxButtonNumber != 1 || platform::Random::Range(0, 2) == 0;
@@ -105,7 +106,6 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
   platform::GameObject* gridObject =
       m_PlayerOptionGrid != nullptr ? &m_PlayerOptionGrid->GetGameObject() : nullptr;
   const int id = m_ButtonIDIter;
-  m_IndexMap[id] = bankIndex;
 
   platform::GameObject* buttonObj = nullptr;
   bool isNew = false;
@@ -130,8 +130,7 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
     platform::Log::Error("InitializeButton() null == button");
     return nullptr;
   }
-  button->Clicked().Clear();
-  button->Clicked().Add(*this, [this, id] { TryPressPlayerOption(id); });
+  AssignButtonId(*button, id, bankIndex);
   if (isNew) {
     if (auto* hold = buttonObj->GetComponent<PlayerOptionOnPress>())
       hold->onHold.Add(*this, [this](std::string_view name) { Handler_PlayerOptionHold(name); });
@@ -142,16 +141,20 @@ platform::Button* SoapBoxSceneManager::InitializeButton(int bankIndex, const Tal
   if (text == nullptr) {
     platform::Log::Error("InitializeButton() null == buttonText");
   } else {
-    std::string content = platform::Localization::Get(line.m_ContentKey);
+    // Put together in texts the controller keeps, so a new row of options makes none.
+    std::string& content = m_OptionTextScratch;
+    content.assign(platform::Localization::GetView(line.m_ContentKey));
     const bool showKind =
         ZanthoStaticData::PlayerData().EquippedSkillKey == EnumToString(ZanthoSkill::GermanGlasses) ||
         ZanthoStaticData::GetIsWatchedAdvertisementThisTime();
     if (showKind && line.m_Type != SoapBoxStrategy::Undefined) {
+      m_OptionKeyScratch.assign(CONST_StrategyTypeKey);
+      m_OptionKeyScratch.append(EnumToString(line.m_Type));
       content += '[';
-      content += platform::Localization::Get(std::string(CONST_StrategyTypeKey) + EnumToString(line.m_Type));
+      content += platform::Localization::GetView(m_OptionKeyScratch);
       content += ']';
     }
-    text->SetText(std::move(content));
+    text->SetText(content);
   }
   m_Buttons.push_back(button);
   ++m_ButtonIDIter;
@@ -189,6 +192,37 @@ void SoapBoxSceneManager::CheckAndAddStrategyButton() {
   if (static_cast<int>(m_Buttons.size()) >= m_MaxButtonNumber) return;
   ClearAndPickNewButtons();
   if (!IsInDuelMode()) ShowSkillButton(true);
+}
+
+void SoapBoxSceneManager::AssignButtonId(platform::Button& button, int id, int bankIndex) {
+  // One click handler per button, bound the first time it shows an option, presses the id
+  // it shows now; its index entry moves over to the new id. A row of recycled buttons so
+  // makes no handler and no entry.
+  std::erase_if(m_ButtonIds, [](const ShownButton& shown) { return shown.button.Get() == nullptr; });
+  for (ShownButton& shown : m_ButtonIds) {
+    if (shown.button.Get() != &button) continue;
+    auto entry = m_IndexMap.extract(shown.id);
+    shown.id = id;
+    if (entry.empty()) {
+      m_IndexMap[id] = bankIndex;
+    } else {
+      entry.key() = id;
+      entry.mapped() = bankIndex;
+      m_IndexMap.insert(std::move(entry));
+    }
+    return;
+  }
+  m_ButtonIds.push_back({platform::Weak<platform::Button>(button), id});
+  m_IndexMap[id] = bankIndex;
+  button.Clicked().Clear();
+  button.Clicked().Add(*this, [this, &button] { TryPressPlayerOption(ShownIdOf(button)); });
+}
+
+int SoapBoxSceneManager::ShownIdOf(const platform::Button& button) const {
+  for (const ShownButton& shown : m_ButtonIds) {
+    if (shown.button.Get() == &button) return shown.id;
+  }
+  return -1;
 }
 
 int SoapBoxSceneManager::BankIndexOfButton(int buttonId) const {

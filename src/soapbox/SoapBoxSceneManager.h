@@ -298,6 +298,10 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
+  // Gives the button the id of the option it shows now (and the option's bank index).
+  void AssignButtonId(platform::Button& button, int id, int bankIndex);
+  int ShownIdOf(const platform::Button& button) const;
+
   // Set-up pieces (SoapBoxSceneManager.cpp).
   // When the room asked for a playback: hands the scene to the playback controller and
   // answers true.
@@ -395,6 +399,15 @@ class SoapBoxSceneManager : public platform::Behaviour {
   std::vector<platform::Button*> m_RecycleButtons;
   platform::Button* m_SelectedButton = nullptr;
   std::map<int, int> m_IndexMap;
+  struct ShownButton {
+    platform::Weak<platform::Button> button;
+    int id = 0;
+  };
+  std::vector<ShownButton> m_ButtonIds;  // the option buttons made or reused so far
+  // Kept between rows of options so that a new row allocates nothing.
+  std::vector<int> m_PickedScratch;
+  std::string m_OptionTextScratch;
+  std::string m_OptionKeyScratch;
   int m_ButtonIDIter = 0;
   float m_AddNewButtonNextTime = 0.0f;
   float m_AddNewButtonPeriodSec = CONST_OptionRefillSec;

@@ -2,8 +2,11 @@
 #include "tests/progress/ProgressFixture.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace zantho {
 namespace {
@@ -33,6 +36,36 @@ TEST_F(RecordJsonWriterTest, WritesAFullPlayerRecordExactlyAsTheSharedSerialiser
 
   EXPECT_EQ(WriteRecordJson(record), platform::ToJsonText(record));
   EXPECT_EQ(WriteRecordJson(ZanthoPlayerData()), platform::ToJsonText(ZanthoPlayerData()));
+}
+
+TEST_F(RecordJsonWriterTest, FloatsOfEveryMagnitudeAreWrittenAsTheSharedSerialiserWritesThem) {
+  // The edges of the plain form and of whole numbers, then floats spread over every
+  // exponent and sign by stepping through their bit patterns.
+  std::vector<float> values = {0.0f,
+                               -0.0f,
+                               1e-3f,
+                               std::nextafter(1e-3f, 0.0f),
+                               9.99e-4f,
+                               1e15f,
+                               std::nextafter(1e15f, 0.0f),
+                               16777216.0f,
+                               16777217.0f,
+                               0.3f,
+                               1.0f / 3.0f,
+                               100.0f,
+                               1e-45f,
+                               3.4028235e38f,
+                               -123.456f};
+  for (std::uint32_t bits = 0; bits < 0xFF000000u; bits += 0x00012345u) {
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  ZanthoPlayerData& record = Record();
+  for (float value : values) {
+    record.m_CurrentAttributeLimit = value;
+    ASSERT_EQ(WriteRecordJson(record), platform::ToJsonText(record)) << value;
+  }
 }
 
 TEST_F(RecordJsonWriterTest, MalformedUtf8IsReplacedSoTheTextStillReadsBack) {

@@ -195,6 +195,8 @@ void GameSettings::Install() const {
   platform::Device::SetOffline(offline);
   platform::Device::SetProbeHost(HostOf(server));
   platform::HttpClient::SetExtraCaFile(caFile);
+  // An online run reads the trusted certificates beside its first frames, not in them.
+  if (!offline) platform::HttpClient::PrepareTrust();
   NetworkUtility::SetTimeouts(connectTimeoutSec, requestTimeoutSec);
   // No bundle is meant to pass a terabyte; the bound keeps the byte count a whole number.
   BundleManager::s_MaxUnsizedBundleBytes = std::llround(std::min(maxBundleMb, 1.0e6) * (1 << 20));

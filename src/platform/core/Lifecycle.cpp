@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,17 @@ void ForEachBehaviour(GameObject& object, F&& f) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[i].get())) f(*behaviour);
   }
 }
+
+// The lists one activity change walks with. A hook it calls may change activity again, so
+// each level of such nesting has lists of its own; they keep their room between changes,
+// so switching an object on or off allocates nothing once they have been that long.
+struct ActivityLists {
+  std::vector<Behaviour*> touched;
+  std::vector<GameObject*> stack;
+  std::vector<Weak<Behaviour>> handles;
+};
+std::vector<std::unique_ptr<ActivityLists>> s_ActivityLists;
+std::size_t s_ActivityDepth = 0;
 
 void CollectPostOrder(GameObject& object, std::vector<GameObject*>& out) {
   for (GameObject* child : object.Children()) CollectPostOrder(*child, out);
@@ -62,9 +74,16 @@ void Lifecycle::SetEnabled(Behaviour& behaviour, bool enabled) {
 }
 
 void Lifecycle::RefreshActive(GameObject& root) {
+  if (s_ActivityDepth == s_ActivityLists.size()) s_ActivityLists.push_back(std::make_unique<ActivityLists>());
+  ActivityLists& lists = *s_ActivityLists[s_ActivityDepth++];
+  std::vector<Behaviour*>& touched = lists.touched;
+  std::vector<GameObject*>& stack = lists.stack;
+  std::vector<Weak<Behaviour>>& handles = lists.handles;
+  touched.clear();
+  stack.clear();
+  handles.clear();
   // Flags first for the whole subtree, hooks after, so a hook sees a settled hierarchy.
-  std::vector<Behaviour*> touched;
-  std::vector<GameObject*> stack{&root};
+  stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* object = stack.back();
     stack.pop_back();
@@ -73,10 +92,13 @@ void Lifecycle::RefreshActive(GameObject& root) {
     ForEachBehaviour(*object, [&](Behaviour& behaviour) { touched.push_back(&behaviour); });
     for (auto it = object->m_Children.rbegin(); it != object->m_Children.rend(); ++it) stack.push_back(*it);
   }
-  std::vector<Weak<Behaviour>> handles(touched.begin(), touched.end());
+  handles.assign(touched.begin(), touched.end());
   for (auto& handle : handles) {
     if (Behaviour* behaviour = handle.Get()) ApplyLiveness(*behaviour);
   }
+  // The handles let go of the behaviours' life tokens; the room stays.
+  handles.clear();
+  --s_ActivityDepth;
 }
 
 void Lifecycle::RunStarts() {

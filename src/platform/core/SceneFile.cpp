@@ -460,8 +460,22 @@ std::optional<std::string> SceneFile::FindFile(std::string_view name) {
   return std::nullopt;
 }
 
-std::shared_ptr<const Json> SceneFile::Load(std::string_view name) {
-  const auto file = FindFile(name);
+namespace {
+
+// A name's document as found under the roots of one version: templates made over and over
+// (options, effects, passers-by) are then neither looked for on disk nor named again.
+struct NamedDocument {
+  std::uint64_t rootsVersion = 0;
+  std::shared_ptr<const Json> document;
+};
+
+std::map<std::string, NamedDocument, std::less<>>& ByName() {
+  static std::map<std::string, NamedDocument, std::less<>> byName;
+  return byName;
+}
+
+std::shared_ptr<const Json> LoadFromDisk(std::string_view name) {
+  const auto file = SceneFile::FindFile(name);
   if (!file) {
     Log::Error("SceneFile: no scene file for " + std::string(name));
     return nullptr;
@@ -473,8 +487,21 @@ std::shared_ptr<const Json> SceneFile::Load(std::string_view name) {
     Log::Error("SceneFile: cannot read " + *file);
     return nullptr;
   }
-  auto document = Parse(*text, *file);
+  auto document = SceneFile::Parse(*text, *file);
   if (document) cache.emplace(*file, document);
+  return document;
+}
+
+}  // namespace
+
+std::shared_ptr<const Json> SceneFile::Load(std::string_view name) {
+  auto& byName = ByName();
+  const auto known = byName.find(name);
+  if (known != byName.end() && known->second.rootsVersion == Resources::RootsVersion())
+    return known->second.document;
+  auto document = LoadFromDisk(name);
+  if (document)
+    byName.insert_or_assign(std::string(name), NamedDocument{Resources::RootsVersion(), document});
   return document;
 }
 
@@ -492,7 +519,10 @@ std::shared_ptr<const Json> SceneFile::Parse(std::string_view text, std::string_
   return std::make_shared<const Json>(std::move(*document));
 }
 
-void SceneFile::ClearCache() { Cache().clear(); }
+void SceneFile::ClearCache() {
+  Cache().clear();
+  ByName().clear();
+}
 
 std::vector<GameObject*> SceneFile::Build(const Json& document, std::string_view source, Scene* scene,
                                           GameObject* parent) {

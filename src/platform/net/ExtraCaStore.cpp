@@ -3,18 +3,16 @@
 #include <memory>
 #include <openssl/err.h>
 #include <openssl/pem.h>
-#include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 namespace platform {
 
-bool AddExtraCaCertificates(void* sslContext, const std::filesystem::path& pemFile) {
+bool AddExtraCaCertificates(X509_STORE* store, const std::filesystem::path& pemFile) {
   std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.c_str(), "r"), &BIO_free);
   if (file == nullptr) {
     ERR_clear_error();
     return false;
   }
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
   int added = 0;
   while (X509* certificate = PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr)) {
     // A certificate the store holds already fails to be added; it is trusted all the same.

@@ -1,13 +1,13 @@
 #pragma once
-// Adds the certificates of a PEM file to a TLS context's trust store, beside the ones the
-// platform trusts already.
+// Adds the certificates of a PEM file to a trust store, beside the ones it holds already.
 
 #include <filesystem>
 
+typedef struct x509_store_st X509_STORE;
+
 namespace platform {
 
-// `sslContext` is an OpenSSL SSL_CTX. False when the file cannot be read or holds no
-// certificate; the context is then left as it was.
-bool AddExtraCaCertificates(void* sslContext, const std::filesystem::path& pemFile);
+// False when the file cannot be read or holds no certificate.
+bool AddExtraCaCertificates(X509_STORE* store, const std::filesystem::path& pemFile);
 
 }  // namespace platform

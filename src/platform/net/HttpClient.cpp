@@ -1,6 +1,8 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/ExtraCaStore.h"
+#include "platform/net/SystemCertificates.h"
 #include "platform/net/UrlScheme.h"
 #include "platform/services/Resources.h"
 #include "platform/services/Sha256.h"
@@ -10,12 +12,20 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <curl/curl.h>
 #include <limits>
 #include <map>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <optional>
 
 namespace platform {
+namespace {
+
+// The opened library; only called once a request was sent, which opened it.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
+
+}  // namespace
 
 // Connections are kept per trust: one made while the extra CA file was trusted is never
 // reused by a request sent under other trust.
@@ -28,21 +38,47 @@ struct HttpPool {
   bool m_Retired = false;
 
   explicit HttpPool(std::filesystem::path extraCaFile)
-      : m_Multi(curl_multi_init()), m_ExtraCaFile(std::move(extraCaFile)) {
+      : m_Multi(Curl().multi_init()), m_ExtraCaFile(std::move(extraCaFile)) {
     if (m_ExtraCaFile.empty()) return;
     const std::optional<std::string> text = Resources::ReadFile(m_ExtraCaFile);
     if (!text || text->find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
       m_TrustError = "cannot read the trusted certificates of " + m_ExtraCaFile.string();
     }
   }
-  ~HttpPool() { curl_multi_cleanup(m_Multi); }
+  ~HttpPool() {
+    Curl().multi_cleanup(m_Multi);
+    if (m_Store != nullptr) X509_STORE_free(m_Store);
+  }
   HttpPool(const HttpPool&) = delete;
   HttpPool& operator=(const HttpPool&) = delete;
 
+  // Every connection of the pool trusts one store, made at its first handshake: the
+  // system's certificates parsed once (SystemCertificates) and the extra file's. Without
+  // a parsed bundle (curl names none), the extra file's join what curl read itself.
   static CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
-    const auto* self = static_cast<HttpPool*>(user);
-    return AddExtraCaCertificates(sslContext, self->m_ExtraCaFile) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+    auto* self = static_cast<HttpPool*>(user);
+    auto* context = static_cast<SSL_CTX*>(sslContext);
+    if (!SystemCertificates::Begun()) {
+      return AddExtraCaCertificates(SSL_CTX_get_cert_store(context), self->m_ExtraCaFile)
+                 ? CURLE_OK
+                 : CURLE_SSL_CACERT_BADFILE;
+    }
+    if (self->m_Store == nullptr) {
+      X509_STORE* store = X509_STORE_new();
+      // A certificate listed twice fails to be added; it is trusted all the same.
+      for (X509* certificate : SystemCertificates::Get()) X509_STORE_add_cert(store, certificate);
+      ERR_clear_error();
+      if (!self->m_ExtraCaFile.empty() && !AddExtraCaCertificates(store, self->m_ExtraCaFile)) {
+        X509_STORE_free(store);
+        return CURLE_SSL_CACERT_BADFILE;
+      }
+      self->m_Store = store;
+    }
+    SSL_CTX_set1_cert_store(context, self->m_Store);
+    return CURLE_OK;
   }
+
+  X509_STORE* m_Store = nullptr;
 };
 
 // One request in flight: the curl handle and what must live as long as it does.
@@ -56,14 +92,14 @@ struct HttpTransfer {
   std::optional<Sha256Stream> m_BodyHash;
 
   ~HttpTransfer() {
-    if (m_Easy != nullptr) curl_easy_cleanup(m_Easy);
-    if (m_Headers != nullptr) curl_slist_free_all(m_Headers);
+    if (m_Easy != nullptr) Curl().easy_cleanup(m_Easy);
+    if (m_Headers != nullptr) Curl().slist_free_all(m_Headers);
   }
 
   void Finish(CURLcode result) {
     HttpOperation& op = *m_Operation;
     long status = 0;
-    curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
     op.m_Status = status;
     op.m_Done = true;
     if (result != CURLE_OK) {
@@ -74,7 +110,7 @@ struct HttpTransfer {
       } else if (m_ErrorBuffer[0] != '\0') {
         op.m_Error = m_ErrorBuffer.data();
       } else {
-        op.m_Error = curl_easy_strerror(result);
+        op.m_Error = Curl().easy_strerror(result);
       }
     } else if (status >= 400) {
       op.m_Error = op.m_StatusLine.empty() ? "HTTP " + std::to_string(status) : op.m_StatusLine;
@@ -133,12 +169,12 @@ struct ClientState {
   std::filesystem::path m_ExtraCaFile;
   bool m_Polled = false;
 
-  ClientState() { curl_global_init(CURL_GLOBAL_DEFAULT); }
   ~ClientState() {
-    for (auto& [easy, transfer] : m_Transfers) curl_multi_remove_handle(transfer->m_Pool->m_Multi, easy);
+    if (!CurlLibrary::IsOpen()) return;
+    for (auto& [easy, transfer] : m_Transfers) Curl().multi_remove_handle(transfer->m_Pool->m_Multi, easy);
     m_Transfers.clear();
     m_Pools.clear();
-    curl_global_cleanup();
+    Curl().global_cleanup();
   }
 
   bool IsBusy(const HttpPool& pool) const {
@@ -167,7 +203,7 @@ ClientState& S() {
 void Remove(CURL* easy) {
   const auto it = S().m_Transfers.find(easy);
   if (it == S().m_Transfers.end()) return;
-  curl_multi_remove_handle(it->second->m_Pool->m_Multi, easy);
+  Curl().multi_remove_handle(it->second->m_Pool->m_Multi, easy);
   S().m_Transfers.erase(it);
 }
 
@@ -177,65 +213,74 @@ void EnsurePolled() {
   FrameLoop::Pollers().Add([] { HttpClient::Poll(); });
 }
 
+// Starts parsing the bundle curl would read (its default, as a new handle names it); false
+// when it names none.
+bool BeginParsingSystemCertificates(CURL* easy) {
+  if (SystemCertificates::Begun()) return true;
+  char* bundle = nullptr;
+  if (Curl().easy_getinfo(easy, CURLINFO_CAINFO, &bundle) != CURLE_OK || bundle == nullptr) return false;
+  SystemCertificates::BeginParsing(bundle);
+  return true;
+}
+
 std::unique_ptr<HttpTransfer> MakeTransfer(std::shared_ptr<HttpOperation> operation, HttpPool& pool) {
   auto transfer = std::make_unique<HttpTransfer>();
   transfer->m_Operation = std::move(operation);
   transfer->m_Pool = &pool;
-  transfer->m_Easy = curl_easy_init();
+  transfer->m_Easy = Curl().easy_init();
   const HttpRequest& request = transfer->m_Operation->Request();
   CURL* easy = transfer->m_Easy;
   if (easy == nullptr) return transfer;
 
-  curl_easy_setopt(easy, CURLOPT_URL, request.m_Url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_URL, request.m_Url.c_str());
+  Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   // A request begun over TLS never goes on in the clear: no certificate would vouch for
   // the answer it ends with.
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                   HasUrlScheme(request.m_Url, "https://") ? "https" : "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  // With the platform's bundle file at hand, its hashed folder (the same certificates) is
-  // left out: curl keeps a parsed bundle for later connections only when no folder is set,
-  // and parsing it again costs each new connection some 25 ms.
-  char* bundleFile = nullptr;
-  if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &bundleFile) == CURLE_OK && bundleFile != nullptr) {
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     HasUrlScheme(request.m_Url, "https://") ? "https" : "http,https");
+  Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+  Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The platform's bundle is parsed once, beside the frames (SystemCertificates), and every
+  // connection is given it through the pool's store: curl reads no bundle itself.
+  if (BeginParsingSystemCertificates(easy)) {
+    Curl().easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+    Curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
   }
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->m_ErrorBuffer.data());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->m_ErrorBuffer.data());
+  Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnBody);
+  Curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeader);
+  Curl().easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+  Curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
+  Curl().easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+  Curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   // An announced length past the limit fails before any byte of the body comes.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.m_MaxResponseBytes));
+  Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.m_MaxResponseBytes));
   if (request.m_HashBody) transfer->m_BodyHash.emplace();
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
-  if (!pool.m_ExtraCaFile.empty()) {
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpPool::OnSslContext);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &pool);
+  Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(request.m_ConnectTimeoutSec));
+  Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.m_TotalTimeoutSec));
+  if (SystemCertificates::Begun() || !pool.m_ExtraCaFile.empty()) {
+    Curl().easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &HttpPool::OnSslContext);
+    Curl().easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &pool);
   }
   if (request.m_Method == HttpMethod::Post) {
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.m_Body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_Body.size()));
+    Curl().easy_setopt(easy, CURLOPT_POST, 1L);
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, request.m_Body.data());
+    Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.m_Body.size()));
   }
   for (const auto& [name, value] : request.m_Headers) {
-    transfer->m_Headers = curl_slist_append(transfer->m_Headers, (name + ": " + value).c_str());
+    transfer->m_Headers = Curl().slist_append(transfer->m_Headers, (name + ": " + value).c_str());
   }
   if (!request.m_ContentType.empty()) {
     transfer->m_Headers =
-        curl_slist_append(transfer->m_Headers, ("Content-Type: " + request.m_ContentType).c_str());
+        Curl().slist_append(transfer->m_Headers, ("Content-Type: " + request.m_ContentType).c_str());
   }
   // curl would otherwise wait a second for "100 Continue" before sending a larger body.
-  transfer->m_Headers = curl_slist_append(transfer->m_Headers, "Expect:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->m_Headers);
+  transfer->m_Headers = Curl().slist_append(transfer->m_Headers, "Expect:");
+  Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->m_Headers);
   return transfer;
 }
 
@@ -264,18 +309,19 @@ void HttpOperation::Abort() {
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request) {
   auto operation = std::make_shared<HttpOperation>(std::move(request));
-  EnsurePolled();
-  HttpPool& pool = S().CurrentPool();
   const auto refuse = [&operation](std::string error) {
     operation->m_Done = true;
     operation->m_NetworkError = true;
     operation->m_Error = std::move(error);
     return operation;
   };
+  if (CurlLibrary::Get() == nullptr) return refuse("libcurl cannot be opened");
+  EnsurePolled();
+  HttpPool& pool = S().CurrentPool();
   // A request that was to trust the extra file fails rather than trusting less.
   if (!pool.m_TrustError.empty()) return refuse(pool.m_TrustError);
   std::unique_ptr<HttpTransfer> transfer = MakeTransfer(operation, pool);
-  if (transfer->m_Easy == nullptr || curl_multi_add_handle(pool.m_Multi, transfer->m_Easy) != CURLM_OK) {
+  if (transfer->m_Easy == nullptr || Curl().multi_add_handle(pool.m_Multi, transfer->m_Easy) != CURLM_OK) {
     return refuse("cannot start the request");
   }
   CURL* easy = transfer->m_Easy;
@@ -298,6 +344,14 @@ std::shared_ptr<HttpOperation> HttpClient::Post(std::string url, std::string bod
   return Send(std::move(request));
 }
 
+void HttpClient::PrepareTrust() {
+  if (SystemCertificates::Begun() || CurlLibrary::Get() == nullptr) return;
+  if (CURL* easy = Curl().easy_init()) {
+    BeginParsingSystemCertificates(easy);
+    Curl().easy_cleanup(easy);
+  }
+}
+
 void HttpClient::SetExtraCaFile(std::filesystem::path file) {
   S().m_ExtraCaFile = std::move(file);
   // Read again on the next request, also when the name is the same.
@@ -311,9 +365,9 @@ void HttpClient::Poll() {
   if (s.m_Transfers.empty()) return;
   for (const auto& pool : s.m_Pools) {
     int running = 0;
-    curl_multi_perform(pool->m_Multi, &running);
+    Curl().multi_perform(pool->m_Multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(pool->m_Multi, &queued)) {
+    while (CURLMsg* message = Curl().multi_info_read(pool->m_Multi, &queued)) {
       if (message->msg != CURLMSG_DONE) continue;
       const auto it = s.m_Transfers.find(message->easy_handle);
       if (it == s.m_Transfers.end()) continue;
@@ -328,7 +382,7 @@ void HttpClient::WaitForActivity(int milliseconds) {
   for (const auto& pool : S().m_Pools) {
     if (!S().IsBusy(*pool)) continue;
     // Requests under older trust are rare and short-lived: waiting on one pool is enough.
-    curl_multi_poll(pool->m_Multi, nullptr, 0, std::max(0, milliseconds), nullptr);
+    Curl().multi_poll(pool->m_Multi, nullptr, 0, std::max(0, milliseconds), nullptr);
     break;
   }
   Poll();

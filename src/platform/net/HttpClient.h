@@ -100,6 +100,10 @@ class HttpClient {
   static std::shared_ptr<HttpOperation> Get(std::string url);
   static std::shared_ptr<HttpOperation> Post(std::string url, std::string body, std::string contentType);
 
+  // Opens the HTTP library and starts reading the platform's trusted certificates on a
+  // thread of their own, for a run that will send requests: the first connection then
+  // need not wait for them. (The first request does it otherwise.)
+  static void PrepareTrust();
   // A PEM file of certificates trusted beside the platform's own; empty for none.
   // Applies to requests sent after the call.
   static void SetExtraCaFile(std::filesystem::path file);

@@ -137,13 +137,29 @@ bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error
     return false;
   }
   sqlite3_busy_timeout(m_Db, 2000);
+  // Every commit is on disk in the write-ahead log already (synchronous=FULL), so folding
+  // the log into the main file on close protects nothing: it costs a sync of the file, and
+  // the next run a sync of the new log's header and of the folder. The log stays, as after
+  // a kill; it is folded in on a thread of its own once it is long (WalCheckpointer), so
+  // no save waits for that either.
+  sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (!Exec(m_Db, "PRAGMA journal_mode=WAL", error) || !Exec(m_Db, "PRAGMA synchronous=FULL", error) ||
-      !Exec(m_Db, kSchema, error) || !LoadAll(error)) {
+      !Exec(m_Db, "PRAGMA wal_autocheckpoint=0", error) ||
+      !Exec(m_Db, "PRAGMA journal_size_limit=8388608", error) || !Exec(m_Db, kSchema, error) ||
+      !LoadAll(error)) {
     if (m_OpenError == SQLITE_OK) m_OpenError = sqlite3_errcode(m_Db);
     CloseDb();
     return false;
   }
   m_File = file;
+  m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+  sqlite3_wal_hook(
+      m_Db,
+      [](void* checkpointer, sqlite3*, const char*, int pages) {
+        static_cast<WalCheckpointer*>(checkpointer)->LogLength(pages);
+        return SQLITE_OK;
+      },
+      m_Checkpointer.get());
   return true;
 }
 
@@ -198,6 +214,7 @@ KeyValueStore::~KeyValueStore() {
 void KeyValueStore::CloseDb() {
   if (m_Db != nullptr) sqlite3_close(m_Db);
   m_Db = nullptr;
+  m_Checkpointer.reset();
 }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
@@ -225,6 +242,18 @@ void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
+void KeyValueStore::ExchangeString(std::string_view key, std::string& value) {
+  const auto it = m_Values.find(key);
+  std::string* kept = it != m_Values.end() ? std::get_if<std::string>(&it->second) : nullptr;
+  if (kept == nullptr) {
+    Set(key, std::move(value));
+  } else {
+    kept->swap(value);
+    MarkDirty(key);
+  }
+  value.clear();
+}
+
 bool KeyValueStore::SetIntNow(std::string_view key, int value) {
   Set(key, value);
   return Save();
@@ -236,10 +265,18 @@ bool KeyValueStore::SetStringNow(std::string_view key, std::string_view value) {
 }
 
 void KeyValueStore::Set(std::string_view key, Value value) {
-  std::string k(key);
-  m_Values[k] = std::move(value);
-  m_Deleted.erase(k);
-  m_Dirty.insert(std::move(k));
+  const auto it = m_Values.find(key);
+  if (it != m_Values.end()) {
+    it->second = std::move(value);
+  } else {
+    m_Values.emplace(std::string(key), std::move(value));
+  }
+  MarkDirty(key);
+}
+
+void KeyValueStore::MarkDirty(std::string_view key) {
+  if (const auto deleted = m_Deleted.find(key); deleted != m_Deleted.end()) m_Deleted.erase(deleted);
+  if (m_Dirty.find(key) == m_Dirty.end()) m_Dirty.emplace(key);
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const { return m_Values.find(key) != m_Values.end(); }

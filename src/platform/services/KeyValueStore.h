@@ -4,6 +4,8 @@
 // SQLite transaction, so a process killed at any moment leaves the old or the new
 // values on disk, never a mix.
 
+#include "platform/services/WalCheckpointer.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +42,9 @@ class KeyValueStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // Stores `value` under the key without copying it; `value` is left holding the text that
+  // was there before (emptied), so a writer that fills it again reuses its room.
+  void ExchangeString(std::string_view key, std::string& value);
   // Set and written out at once, for the small flags that a phone killing the app without
   // notice must not lose; false (logged) when the write failed, the change then pending.
   bool SetIntNow(std::string_view key, int value);
@@ -55,6 +60,8 @@ class KeyValueStore {
 
   const std::filesystem::path& File() const { return m_File; }
   bool IsPersistent() const { return m_Db != nullptr; }
+  // Folds of the write-ahead log into the main file run to their end so far (tests).
+  int LogFolds() const { return m_Checkpointer != nullptr ? m_Checkpointer->Folds() : 0; }
   // The file that could not be opened, while this store stands in for it; empty otherwise.
   const std::filesystem::path& Unreachable() const { return m_Unreachable; }
 
@@ -66,6 +73,7 @@ class KeyValueStore {
   static bool StandInFor(const std::filesystem::path& file);
   bool LoadAll(std::string& error);
   void Set(std::string_view key, Value value);
+  void MarkDirty(std::string_view key);
   void CloseDb();
 
   std::filesystem::path m_File;
@@ -76,6 +84,7 @@ class KeyValueStore {
   bool m_DeleteAllPending = false;
   int m_OpenError = 0;  // the database's error code when Attach failed
   std::filesystem::path m_Unreachable;
+  std::unique_ptr<WalCheckpointer> m_Checkpointer;  // while the file is open
 
   static std::unique_ptr<KeyValueStore> s_Current;
 };

@@ -19,6 +19,11 @@ std::vector<std::filesystem::path>& AddedRoots() {
   return roots;
 }
 
+std::uint64_t& RootsChanges() {
+  static std::uint64_t changes = 0;
+  return changes;
+}
+
 std::filesystem::path ExecutableDir() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -53,9 +58,17 @@ const std::filesystem::path& Resources::Root() {
   return *root;
 }
 
-void Resources::SetRoot(std::filesystem::path root) { RootSetting() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+  RootSetting() = std::move(root);
+  ++RootsChanges();
+}
 
-void Resources::AddRoot(std::filesystem::path root) { AddedRoots().push_back(std::move(root)); }
+void Resources::AddRoot(std::filesystem::path root) {
+  AddedRoots().push_back(std::move(root));
+  ++RootsChanges();
+}
+
+std::uint64_t Resources::RootsVersion() { return RootsChanges(); }
 
 std::vector<std::filesystem::path> Resources::Roots() {
   std::vector<std::filesystem::path> roots{Root()};

@@ -3,6 +3,7 @@
 // Tests add a second root of their own scenes and materials (tests/resources); the game
 // adds none, so it opens only what it ships.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ class Resources {
   static void AddRoot(std::filesystem::path root);
   // The root, then the added folders.
   static std::vector<std::filesystem::path> Roots();
+  // Raised whenever the roots change, so what was looked up under them can be kept until then.
+  static std::uint64_t RootsVersion();
 
   // The text of "path" + one of the known extensions (.tsv, .csv, .txt, .json, none);
   // nothing when no such file exists.

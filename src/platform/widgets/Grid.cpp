@@ -14,12 +14,11 @@ constexpr float CONST_GlideSnapDistance = 0.01f;
 
 }  // namespace
 
-std::vector<GameObject*> Grid::LaidOutChildren() const {
-  std::vector<GameObject*> children;
+void Grid::CollectLaidOutChildren(std::vector<GameObject*>& children) const {
+  children.clear();
   for (GameObject* child : GetGameObject().Children()) {
     if (!m_HideInactive || child->ActiveSelf()) children.push_back(child);
   }
-  return children;
 }
 
 void Grid::Reposition() { Layout(!m_AnimateSmoothly); }
@@ -27,9 +26,12 @@ void Grid::Reposition() { Layout(!m_AnimateSmoothly); }
 void Grid::Layout(bool instant) {
   m_RepositionNow = false;
   m_Moving.clear();
-  const std::vector<GameObject*> children = LaidOutChildren();
+  // Kept between layouts: a grid laid out again with as many children allocates nothing.
+  std::vector<GameObject*>& children = m_LayoutChildren;
+  CollectLaidOutChildren(children);
   const int perLine = m_MaxPerLine > 0 ? m_MaxPerLine : static_cast<int>(children.size());
-  std::vector<glm::vec2> cells(children.size());
+  std::vector<glm::vec2>& cells = m_LayoutCells;
+  cells.resize(children.size());
   glm::vec2 extent{0.0f};
   for (size_t i = 0; i < children.size(); ++i) {
     const int along = static_cast<int>(i) % std::max(perLine, 1);

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/widgets/Widget.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -22,8 +23,9 @@ class Grid : public Behaviour {
   void Reposition();
   // Lays out again at the next frame.
   void RequestReposition() { m_RepositionNow = true; }
-  // The children laid out (the active ones when inactive ones are skipped), in order.
-  std::vector<GameObject*> LaidOutChildren() const;
+  // The children laid out (the active ones when inactive ones are skipped), in order, into
+  // `children` (its room reused).
+  void CollectLaidOutChildren(std::vector<GameObject*>& children) const;
   bool IsMoving() const { return !m_Moving.empty(); }
 
   bool AnimateSmoothly() const { return m_AnimateSmoothly; }
@@ -57,6 +59,8 @@ class Grid : public Behaviour {
 
   bool m_RepositionNow = false;
   std::vector<Glide> m_Moving;
+  std::vector<GameObject*> m_LayoutChildren;
+  std::vector<glm::vec2> m_LayoutCells;
 };
 
 }  // namespace platform

@@ -4,9 +4,10 @@
 
 namespace platform {
 
-void Label::SetText(std::string text) {
+void Label::SetText(std::string_view text) {
   if (text == m_Text) return;
-  m_Text = std::move(text);
+  // Written over the text before, whose room is kept.
+  m_Text.assign(text);
   Relayout();
 }
 
@@ -27,17 +28,23 @@ void Label::SetOverflow(LabelOverflow overflow) {
   Relayout();
 }
 
+float Label::WrapWidth() const { return m_Overflow == LabelOverflow::ResizeFreely ? 0.0f : m_Width; }
+
 void Label::Relayout() {
-  const float wrapWidth = m_Overflow == LabelOverflow::ResizeFreely ? 0.0f : m_Width;
+  m_LaidOutWrapWidth = WrapWidth();
   m_PrintedFontSize = m_FontSize;
-  m_Layout = LayoutText(m_Text, m_PrintedFontSize, wrapWidth);
+  LayoutText(m_Text, m_PrintedFontSize, m_LaidOutWrapWidth, m_Layout);
   if (m_Overflow == LabelOverflow::ShrinkContent) {
     const int smallest = std::clamp(m_MinFontSize, 1, m_FontSize);
     while (m_PrintedFontSize > smallest && (m_Layout.height > m_Height || m_Layout.width > m_Width)) {
       --m_PrintedFontSize;
-      m_Layout = LayoutText(m_Text, m_PrintedFontSize, wrapWidth);
+      LayoutText(m_Text, m_PrintedFontSize, m_LaidOutWrapWidth, m_Layout);
     }
   }
+  FitToLayout();
+}
+
+void Label::FitToLayout() {
   // The size follows the text directly, so the change hook does not lay it out again.
   if (m_Overflow == LabelOverflow::ResizeFreely) {
     m_Width = m_Layout.width;
@@ -49,7 +56,15 @@ void Label::Relayout() {
 
 void Label::OnCreate() { Relayout(); }
 
-void Label::OnDimensionsChanged() { Relayout(); }
+// Only the width a text wraps at changes its lines (and, for a label that shrinks its text
+// to fit, the height); a new height is taken back from the text when the label sizes itself.
+void Label::OnDimensionsChanged() {
+  if (WrapWidth() != m_LaidOutWrapWidth || m_Overflow == LabelOverflow::ShrinkContent) {
+    Relayout();
+  } else {
+    FitToLayout();
+  }
+}
 
 void Label::Fields(FieldVisitor& v) {
   Widget::Fields(v);

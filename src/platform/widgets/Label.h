@@ -10,6 +10,7 @@
 #include "platform/widgets/Widget.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -33,7 +34,7 @@ struct FieldCodec<LabelEffect> : NamedEnumCodec<LabelEffect, CONST_LabelEffectNa
 class Label : public Widget {
  public:
   const std::string& Text() const { return m_Text; }
-  void SetText(std::string text);
+  void SetText(std::string_view text);
   int FontSize() const { return m_FontSize; }
   void SetFontSize(int size);
   // The size the text is printed at: the font size, or less when ShrinkContent had to.
@@ -61,6 +62,8 @@ class Label : public Widget {
 
  private:
   void Relayout();
+  void FitToLayout();
+  float WrapWidth() const;
 
   std::string m_Text;
   int m_FontSize = 20;
@@ -72,6 +75,7 @@ class Label : public Widget {
   Color m_EffectColor = Color::Black();
   TextAlignment m_Alignment = TextAlignment::Center;
   TextLayout m_Layout;
+  float m_LaidOutWrapWidth = 0.0f;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <set>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -55,15 +56,21 @@ bool Localization::LoadShipped() {
   return LoadCsv(*text);
 }
 
-std::string Localization::Get(std::string_view key) {
-  const std::string language = Language();
+std::string Localization::Get(std::string_view key) { return std::string(GetView(key)); }
+
+std::string_view Localization::GetView(std::string_view key) {
+  // The language is read where the store keeps it: a lookup makes no text of its own.
+  const KeyValueStore::Value* stored = KeyValueStore::Current().Find(CONST_PrefsKey);
+  const std::string* storedLanguage = stored != nullptr ? std::get_if<std::string>(stored) : nullptr;
+  const std::string_view language =
+      storedLanguage != nullptr ? std::string_view(*storedLanguage) : CONST_DefaultLanguage;
   if (const std::string* text = EnsureTable().Find(key, language)) return *text;
   auto& logged = Current().loggedMissing;
   if (logged.find(key) == logged.end()) {
     logged.emplace(key);
-    Log::Warning("Localization key not found: " + std::string(key) + " (" + language + ")");
+    Log::Warning("Localization key not found: " + std::string(key) + " (" + std::string(language) + ")");
   }
-  return std::string(key);
+  return key;
 }
 
 bool Localization::Exists(std::string_view key) { return EnsureTable().HasKey(key); }

@@ -27,6 +27,9 @@ class Localization {
   // The key's text in the current language; a missing key (or a key without a text
   // in that language) gives the key itself and is logged once.
   static std::string Get(std::string_view key);
+  // The same without a copy: the table's own text (or `key` itself when it has none),
+  // good until the table is loaded again or `key` is gone.
+  static std::string_view GetView(std::string_view key);
   static bool Exists(std::string_view key);
 
   static std::string Language();

@@ -39,8 +39,8 @@ struct Token {
   bool lineBreak = false;
 };
 
-std::vector<Token> Tokenize(std::string_view text) {
-  std::vector<Token> tokens;
+void Tokenize(std::string_view text, std::vector<Token>& tokens) {
+  tokens.clear();
   for (size_t pos = 0; pos < text.size();) {
     const size_t start = pos;
     if (const size_t code = ColorCodeLength(text, pos); code != 0) {
@@ -51,7 +51,6 @@ std::vector<Token> Tokenize(std::string_view text) {
     const char32_t c = DecodeUtf8(text, pos);
     tokens.push_back({text.substr(start, pos - start), c, c != '\n', c == ' ', c == '\n'});
   }
-  return tokens;
 }
 
 // One printed line: tokens [begin, end); the next line starts at `next` (after a space or
@@ -64,12 +63,17 @@ struct LineRange {
   bool betweenCharacters = false;
 };
 
+// Lays out into a layout it is given, reusing its lines' buffers, so a label whose text
+// changes every frame (a clock) allocates nothing once its lines have been as long.
 class Wrapper {
  public:
-  Wrapper(const std::vector<Token>& tokens, int fontSize, float maxWidth)
-      : m_Tokens(tokens), m_FontSize(fontSize), m_MaxWidth(maxWidth) {}
+  Wrapper(const std::vector<Token>& tokens, int fontSize, float maxWidth, std::vector<LineRange>& lines,
+          std::string& scratch)
+      : m_Tokens(tokens), m_FontSize(fontSize), m_MaxWidth(maxWidth), m_Lines(lines), m_Scratch(scratch) {
+    m_Lines.clear();
+  }
 
-  TextLayout Run() {
+  void Run(TextLayout& layout) {
     size_t lineStart = 0;
     size_t lastSpace = SIZE_MAX;
     for (size_t i = 0; i < m_Tokens.size(); ++i) {
@@ -105,15 +109,16 @@ class Wrapper {
     AddLine(lineStart, m_Tokens.size(), m_Tokens.size(), false);
     AvoidOneCharacterLastLine();
 
-    TextLayout layout;
-    for (const LineRange& line : m_Lines) {
-      std::string text;
-      for (size_t i = line.begin; i < line.end; ++i) text.append(m_Tokens[i].bytes);
-      layout.width = std::max(layout.width, VisibleWidth(line.begin, line.end));
-      layout.lines.push_back(std::move(text));
+    layout.width = 0.0f;
+    if (layout.lines.size() < m_Lines.size()) layout.lines.resize(m_Lines.size());
+    for (size_t n = 0; n < m_Lines.size(); ++n) {
+      std::string& text = layout.lines[n];
+      text.clear();
+      for (size_t i = m_Lines[n].begin; i < m_Lines[n].end; ++i) text.append(m_Tokens[i].bytes);
+      layout.width = std::max(layout.width, VisibleWidth(m_Lines[n].begin, m_Lines[n].end));
     }
-    layout.height = static_cast<float>(layout.lines.size()) * Measurer().LineHeight(m_FontSize);
-    return layout;
+    layout.lines.resize(m_Lines.size());
+    layout.height = static_cast<float>(m_Lines.size()) * Measurer().LineHeight(m_FontSize);
   }
 
  private:
@@ -205,9 +210,22 @@ class Wrapper {
   const std::vector<Token>& m_Tokens;
   int m_FontSize;
   float m_MaxWidth;
-  std::string m_Scratch;
-  std::vector<LineRange> m_Lines;
+  std::vector<LineRange>& m_Lines;
+  std::string& m_Scratch;
 };
+
+// The tokens, line ranges and measuring text of the layout under way: texts are laid out
+// on the main thread, one at a time, and these keep their room between layouts.
+struct LayoutScratch {
+  std::vector<Token> tokens;
+  std::vector<LineRange> lines;
+  std::string text;
+};
+
+LayoutScratch& Scratch() {
+  thread_local LayoutScratch scratch;
+  return scratch;
+}
 
 }  // namespace
 
@@ -226,9 +244,16 @@ void SetTextMeasurer(TextMeasurer measurer) { Measurer() = std::move(measurer); 
 
 const TextMeasurer& CurrentTextMeasurer() { return Measurer(); }
 
+void LayoutText(std::string_view text, int fontSize, float maxWidth, TextLayout& out) {
+  LayoutScratch& scratch = Scratch();
+  Tokenize(text, scratch.tokens);
+  Wrapper(scratch.tokens, fontSize, maxWidth, scratch.lines, scratch.text).Run(out);
+}
+
 TextLayout LayoutText(std::string_view text, int fontSize, float maxWidth) {
-  const std::vector<Token> tokens = Tokenize(text);
-  return Wrapper(tokens, fontSize, maxWidth).Run();
+  TextLayout layout;
+  LayoutText(text, fontSize, maxWidth, layout);
+  return layout;
 }
 
 float MeasureTextWidth(std::string_view text, int fontSize) { return LayoutText(text, fontSize, 0.0f).width; }

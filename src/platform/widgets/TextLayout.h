@@ -36,6 +36,8 @@ struct TextLayout {
 // ends with opening punctuation (the character before moves down with it), and a last
 // line of a single wide character takes one more from the line above when that one keeps two.
 TextLayout LayoutText(std::string_view text, int fontSize, float maxWidth);
+// The same into `out`, whose lines' buffers are reused.
+void LayoutText(std::string_view text, int fontSize, float maxWidth, TextLayout& out);
 // The printed width of the text without wrapping: its widest line, colour codes left out.
 float MeasureTextWidth(std::string_view text, int fontSize);
 

@@ -66,18 +66,25 @@ int SoapBoxCalculation::CalculateAddDuplicateTime(std::string_view kind, bool is
 int SoapBoxCalculation::SearchForAStrategy(bool findAbove, const SoapBoxCustomerData& reference,
                                            const std::vector<int>& shownIndices, const std::vector<int>& pool,
                                            const std::vector<TalkStrategy>& bank) {
-  std::vector<int> kept;
-  for (const int v : pool) {
-    if (std::find(shownIndices.begin(), shownIndices.end(), v) != shownIndices.end()) continue;
+  auto fits = [&](int v) {
+    if (std::find(shownIndices.begin(), shownIndices.end(), v) != shownIndices.end()) return false;
     // The pool's value is a position in the pool again (the session's pool is 0, 1, 2 ...).
-    if (v < 0 || static_cast<size_t>(v) >= pool.size()) continue;
+    if (v < 0 || static_cast<size_t>(v) >= pool.size()) return false;
     const int position = pool[v];
-    if (position < 0 || static_cast<size_t>(position) >= bank.size()) continue;
+    if (position < 0 || static_cast<size_t>(position) >= bank.size()) return false;
     const float buff = CalculateRecognitionBuff(reference, bank[position], false, false);
-    if ((buff > 0.0f) == findAbove) kept.push_back(v);
+    return (buff > 0.0f) == findAbove;
+  };
+  // Counted, one drawn, then found again: the same draw as from a list of the fitting
+  // lines, without making that list on each new row of options.
+  int count = 0;
+  for (const int v : pool) count += fits(v) ? 1 : 0;
+  if (count == 0) return -1;
+  int chosen = platform::Random::Range(0, count);
+  for (const int v : pool) {
+    if (fits(v) && chosen-- == 0) return v;
   }
-  if (kept.empty()) return -1;
-  return kept[platform::Random::Range(0, static_cast<int>(kept.size()))];
+  return -1;
 }
 
 }  // namespace zantho

@@ -4,9 +4,13 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneFile.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/Resources.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -227,6 +231,35 @@ TEST_F(SceneFileTest, WriteLeavesOutDefaultsAndRoundTrips) {
   const auto rebuilt = SceneFile::Build(written, "written", nullptr);
   std::vector<const GameObject*> again(rebuilt.begin(), rebuilt.end());
   EXPECT_EQ(SceneFile::Write(again), written);
+}
+
+// A template made over and over is looked up on disk once; a change of the resource roots
+// looks again.
+TEST_F(SceneFileTest, ADocumentIsFoundOnceByNameUntilTheRootsChange) {
+  const std::filesystem::path oldRoot = Resources::Root();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zantho-scenefile-" + std::to_string(::getpid()));
+  const auto write = [&dir](const char* root, const char* objectName) {
+    std::filesystem::create_directories(dir / root / "scenes");
+    std::ofstream(dir / root / "scenes" / "Probe.scene.json")
+        << R"({"objects": [{"name": ")" << objectName << R"("}]})";
+  };
+  const auto firstObjectOf = [](std::string_view name) {
+    const auto document = SceneFile::Load(name);
+    return document != nullptr ? (*document)["objects"][0]["name"].get<std::string>() : std::string("<none>");
+  };
+  write("first", "FromFirst");
+  write("second", "FromSecond");
+  Resources::SetRoot(dir / "first");
+  EXPECT_EQ(firstObjectOf("Probe"), "FromFirst");
+  // Found by its name now: the file gone from the disk, the document is still at hand.
+  std::filesystem::remove(dir / "first" / "scenes" / "Probe.scene.json");
+  EXPECT_EQ(firstObjectOf("Probe"), "FromFirst");
+  Resources::SetRoot(dir / "second");
+  EXPECT_EQ(firstObjectOf("Probe"), "FromSecond");
+  Resources::SetRoot(oldRoot);
+  SceneFile::ClearCache();
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

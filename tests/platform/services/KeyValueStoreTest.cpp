@@ -95,6 +95,45 @@ TEST_F(KeyValueStoreFileTest, DeleteAllAndDeleteKeyReachTheFile) {
   EXPECT_EQ(ReadWithSqlite("c"), "3");
 }
 
+TEST_F(KeyValueStoreFileTest, ExchangedTextIsStoredAndTheOldOneHandedBack) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  auto& store = KeyValueStore::Current();
+  std::string text = "first";
+  store.ExchangeString("PlayerData", text);
+  EXPECT_TRUE(text.empty());
+  ASSERT_TRUE(store.Save());
+  text = "second";
+  store.ExchangeString("PlayerData", text);
+  // What was there comes back emptied, to be written over; the new text is pending.
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(ReadWithSqlite("PlayerData"), "first");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadWithSqlite("PlayerData"), "second");
+  // A value of another kind is replaced by the text.
+  store.SetInt("IsPassedFirstBattle", 2);
+  text = "now a text";
+  store.ExchangeString("IsPassedFirstBattle", text);
+  EXPECT_EQ(store.GetString("IsPassedFirstBattle"), "now a text");
+}
+
+TEST_F(KeyValueStoreFileTest, ALongLogIsFoldedInBesideTheGameAndKeepsEveryWrite) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  auto& store = KeyValueStore::Current();
+  // More pages than the fold waits for, in one commit, then a small one after it.
+  const std::string large((WalCheckpointer::CONST_FoldPages + 10) * 4096, 'r');
+  store.SetString("PlayerData", large);
+  ASSERT_TRUE(store.Save());
+  ASSERT_TRUE(store.SetIntNow("IsPassedFirstBattle", 4));
+  for (int i = 0; i < 500 && store.LogFolds() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GE(store.LogFolds(), 1);
+  // Folded into the main file itself; and nothing is lost on closing without a fold.
+  EXPECT_GE(std::filesystem::file_size(m_File), large.size());
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), large);
+  EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 4);
+}
+
 TEST_F(KeyValueStoreFileTest, UnsavedChangesAreNotOnDisk) {
   ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
   KeyValueStore::Current().SetInt("a", 1);

@@ -14,10 +14,12 @@
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/Table.h"
+#include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Toggle.h"
 #include "platform/widgets/TweenTypes.h"
 #include "platform/widgets/WidgetRegistration.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -72,6 +74,43 @@ TEST_F(WidgetSceneTest, LabelsWrapAtTheirWidthAndReportThePrintedSize) {
   auto* free = m_Harness.Get<Label>("UIRoot/Name/Text");
   free->SetText("\xE4\xBD\xA0\xE5\xA5\xBD!");
   EXPECT_FLOAT_EQ(free->Width(), 50.0f);
+}
+
+TEST_F(WidgetSceneTest, LabelsAreLaidOutAgainOnlyWhenTheirTextFontOrWrapWidthChanges) {
+  // Each layout measures its lines, so the measurer counts the layouts.
+  int measured = 0;
+  const TextMeasurer fixed = FixedTextMeasurer();
+  SetTextMeasurer({[&measured, fixed](std::string_view line, int size) {
+                     ++measured;
+                     return fixed.LineWidth(line, size);
+                   },
+                   fixed.LineHeight});
+  auto* title = m_Harness.Get<Label>("UIRoot/Window/Title");  // wraps at its width
+  auto* free = m_Harness.Get<Label>("UIRoot/Name/Text");      // takes the size of its text
+  struct Case {
+    const char* what;
+    Label* label;
+    std::function<void()> change;
+    bool laidOut;
+  };
+  const Case cases[] = {
+      {"the same text", title, [&] { title->SetText(title->Text()); }, false},
+      {"a new text", title, [&] { title->SetText("ab cd ef gh"); }, true},
+      {"a new height", title, [&] { title->SetHeight(title->Height() + 5.0f); }, false},
+      {"a new width", title, [&] { title->SetWidth(title->Width() + 30.0f); }, true},
+      {"the same font size", title, [&] { title->SetFontSize(title->FontSize()); }, false},
+      {"a new font size", title, [&] { title->SetFontSize(title->FontSize() + 2); }, true},
+      {"a free label's new width", free, [&] { free->SetWidth(free->Width() + 40.0f); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    measured = 0;
+    c.change();
+    EXPECT_EQ(measured > 0, c.laidOut);
+  }
+  // A free label keeps the size of its text whatever it is given.
+  EXPECT_FLOAT_EQ(free->Width(), free->PrintedWidth());
+  SetTextMeasurer(fixed);
 }
 
 TEST_F(WidgetSceneTest, LocalizedLabelFollowsTheLanguage) {

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/ScenePainter.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -9,7 +10,12 @@ ScenePainter::ScenePainter(SDL_Renderer* renderer, FontChain& fonts)
       m_Images(renderer),
       m_Texts(renderer, fonts),
       m_WidgetPainter(renderer, m_Images, m_Texts, fonts),
-      m_WorldPainter(renderer, m_Images) {}
+      m_WorldPainter(renderer, m_Images),
+      m_Scenery(renderer) {
+  SDL_RendererInfo info;
+  m_KeepsScenery = SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0 &&
+                   (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
 
 void ScenePainter::SetClip(const std::optional<SurfaceRect>& clip) {
   if (!clip) {
@@ -39,10 +45,13 @@ void ScenePainter::Draw(const SceneSnapshot& scene) {
   SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
   SDL_RenderClear(m_Renderer);
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  bool first = true;
   for (const Camera* camera : Camera::AllCameras()) {
     const bool isInterface = scene.interfaceCameras.count(camera) != 0;
     SetClip(SurfaceMapping(camera).Viewport());
-    m_WorldPainter.Draw(*camera, isInterface, scene.world);
+    // Only the first camera draws onto the plain black the kept picture holds.
+    m_WorldPainter.Draw(*camera, isInterface, scene.world, first && m_KeepsScenery ? &m_Scenery : nullptr);
+    first = false;
     if (isInterface) DrawWidgets(scene, camera);
   }
   DrawWidgets(scene, nullptr);

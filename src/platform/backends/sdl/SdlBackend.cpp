@@ -220,6 +220,9 @@ void SdlBackend::Frame(double seconds) {
   PumpEvents();
   FrameLoop::Step(seconds);
   m_Mixer.Update();
+  // A frame that is kept as a picture is drawn whole, however its scenery moves.
+  if (SceneryLayer* scenery = m_Painter->Scenery())
+    scenery->SetFullDetail(m_ScreenshotAfterFrame || !m_PendingScreenshots.empty());
   m_Scene = SceneSnapshot::Take();
   m_Painter->Draw(m_Scene);
   for (const std::string& file : m_PendingScreenshots) SaveScreenshot(file);
@@ -236,6 +239,7 @@ std::int64_t SdlBackend::Run(std::int64_t frames) {
     const double measured = std::chrono::duration<double>(start - lastStart).count();
     double seconds = stepped == 0 ? 1.0 / TargetRate() : std::min(measured, CONST_LongestFrame);
     if (m_Options.fixedStep > 0.0) seconds = m_Options.fixedStep;
+    m_ScreenshotAfterFrame = frames >= 0 && stepped + 1 >= frames && !m_Options.screenshotFile.empty();
     Frame(seconds);
     const auto drawn = Clock::now();
     if (stepped > 0) m_FrameTimes.push_back({Milliseconds(start - lastStart), Milliseconds(drawn - start)});

@@ -96,6 +96,7 @@ class SdlBackend {
   SceneSnapshot m_Scene;
   std::vector<FrameTime> m_FrameTimes;
   std::vector<std::string> m_PendingScreenshots;
+  bool m_ScreenshotAfterFrame = false;  // the run's screenshot is taken of the next frame
 };
 
 // How the game is played: in the window; without a display, offscreen when a screenshot

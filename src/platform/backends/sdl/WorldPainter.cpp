@@ -2,6 +2,7 @@
 
 #include "platform/backends/sdl/WidgetPainter.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
 #include "platform/world/Animator.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Material.h"
@@ -75,14 +76,9 @@ std::string WorldPainter::PictureOf(const GameObject& object, const Material& ma
   return picture;
 }
 
-void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera,
-                        const std::vector<WorldEntry>& entries) {
-  struct Placed {
-    GameObject* object;
-    float depth;
-    bool ground;
-  };
-  std::vector<Placed> placed;
+void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera, const std::vector<WorldEntry>& entries,
+                        SceneryLayer* layer) {
+  m_Placed.clear();
   for (const WorldEntry& entry : entries) {
     const bool shown = isInterfaceCamera
                            ? entry.interfaceCamera == &camera
@@ -90,27 +86,68 @@ void WorldPainter::Draw(const Camera& camera, bool isInterfaceCamera,
     if (!shown) continue;
     const float depth = camera.WorldToViewportPoint(entry.object->GetTransform().Position()).z;
     if (!camera.Orthographic() && depth < CONST_NearestDepth) continue;
-    placed.push_back({entry.object, depth, IsGround(*entry.object)});
+    m_Placed.push_back({entry.object, depth, IsGround(*entry.object)});
   }
-  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+  std::stable_sort(m_Placed.begin(), m_Placed.end(), [](const Placed& a, const Placed& b) {
     if (a.ground != b.ground) return a.ground;
     return a.depth > b.depth;
   });
-  for (const Placed& p : placed) {
-    GameObject& object = *p.object;
-    if (const MeshFilter* filter = object.GetComponent<MeshFilter>();
-        filter != nullptr && filter->GetMesh()) {
-      DrawMesh(camera, object);
-    } else if (const ParticleSystem* particles = object.GetComponent<ParticleSystem>()) {
-      if (particles->IsPlaying()) DrawParticles(camera, object);
-    } else if (const Renderer* renderer = object.GetComponent<Renderer>()) {
-      if (const BoxCollider* box = SceneryBox(object)) {
-        DrawBox(camera, object, *renderer, *box);
-      } else {
-        DrawSprite(camera, object, *renderer);
-      }
+  std::size_t first = 0;
+  if (layer != nullptr) {
+    // The far scenery: the boxes drawn before the first thing that is not one.
+    std::size_t scenery = 0;
+    while (scenery < m_Placed.size() && SceneryBox(*m_Placed[scenery].object) != nullptr) ++scenery;
+    if (scenery > 0) {
+      layer->Show(SceneryKeyOf(camera, scenery), [&] {
+        for (std::size_t i = 0; i < scenery; ++i) DrawPlaced(camera, m_Placed[i]);
+      });
+      first = scenery;
     }
   }
+  for (std::size_t i = first; i < m_Placed.size(); ++i) DrawPlaced(camera, m_Placed[i]);
+}
+
+void WorldPainter::DrawPlaced(const Camera& camera, const Placed& placed) {
+  GameObject& object = *placed.object;
+  if (const MeshFilter* filter = object.GetComponent<MeshFilter>(); filter != nullptr && filter->GetMesh()) {
+    DrawMesh(camera, object);
+  } else if (const ParticleSystem* particles = object.GetComponent<ParticleSystem>()) {
+    if (particles->IsPlaying()) DrawParticles(camera, object);
+  } else if (const Renderer* renderer = object.GetComponent<Renderer>()) {
+    if (const BoxCollider* box = SceneryBox(object)) {
+      DrawBox(camera, object, *renderer, *box);
+    } else {
+      DrawSprite(camera, object, *renderer);
+    }
+  }
+}
+
+std::uint64_t WorldPainter::SceneryKeyOf(const Camera& camera, std::size_t count) {
+  SceneryKey key;
+  key.AddValue(&camera);
+  key.AddValue(camera.GetTransform().LocalToWorld());
+  key.AddValue(camera.Orthographic());
+  key.AddValue(camera.Orthographic() ? camera.OrthographicSize() : camera.FieldOfView());
+  key.AddValue(camera.Rect());
+  key.AddValue(camera.Aspect());
+  key.AddValue(Screen::Width());
+  key.AddValue(Screen::Height());
+  for (std::size_t i = 0; i < count; ++i) {
+    const GameObject& object = *m_Placed[i].object;
+    key.AddValue(&object);
+    key.AddValue(object.GetTransform().LocalToWorld());
+    const BoxCollider& box = *SceneryBox(object);
+    key.AddValue(box.Center());
+    key.AddValue(box.Size());
+    const MaterialPtr material = FirstMaterial(object);
+    key.AddValue(material.get());
+    if (material == nullptr) continue;
+    key.AddValue(TintOf(*material));
+    const std::string picture = PictureOf(object, *material);
+    key.AddText(picture);
+    key.AddValue(picture.empty() ? nullptr : m_Images.Get(picture));
+  }
+  return key.Value();
 }
 
 void WorldPainter::DrawSprite(const Camera& camera, GameObject& object, const Renderer& renderer) {
