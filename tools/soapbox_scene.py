@@ -356,7 +356,8 @@ def hold_guide_panel():
         {"type": "Panel", "m_Alpha": 0, "m_Depth": 58}, fade(0, 1, 0.25), {"type": "PanelHelper"}], children=[
         obj("Background", components=[sprite("UI/PanelDark", 520, 64, 58, kind="Sliced", alpha=0.85)]),
         obj("Picture", [-220, 0, 0], components=[sprite("HoldOption", 60, 60, 59)]),
-        obj("Label", [30, 0, 0], components=[label(420, 52, 59, 24, color=CREAM), key("Tutorial.HoldOptionGuide")]),
+        obj("Label", [30, 0, 0], components=[label(420, 52, 59, 24, color=CREAM, overflow="ShrinkContent", min_size=18),
+                                             key("Tutorial.HoldOptionGuide")]),
     ])
 
 
