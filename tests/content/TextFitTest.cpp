@@ -37,7 +37,8 @@ std::optional<FixedLabel> FixedLabelOf(const Json& components, const std::string
     if (c.value("type", "") != "Label") continue;
     const std::string overflow = c.value("m_Overflow", "ClampContent");
     if (overflow != "ClampContent" && overflow != "ShrinkContent") return std::nullopt;
-    FixedLabel label{where, c.value("m_Width", 100.0f), c.value("m_Height", 100.0f), c.value("m_FontSize", 20), 0};
+    FixedLabel label{where, c.value("m_Width", 100.0f), c.value("m_Height", 100.0f),
+                     c.value("m_FontSize", 20), 0};
     label.smallest = overflow == "ShrinkContent" ? c.value("m_MinFontSize", 12) : label.fontSize;
     return label;
   }
@@ -50,12 +51,14 @@ std::string KeyOf(const Json& components) {
   return "";
 }
 
-void CollectLabels(const Json& object, const std::string& path, std::vector<std::pair<FixedLabel, std::string>>& out) {
+void CollectLabels(const Json& object, const std::string& path,
+                   std::vector<std::pair<FixedLabel, std::string>>& out) {
   const std::string name = object.value("name", object.value("template", "?"));
   const std::string here = path.empty() ? name : path + "/" + name;
   if (object.contains("components")) {
     const std::string key = KeyOf(object["components"]);
-    if (const auto label = FixedLabelOf(object["components"], here); label && !key.empty()) out.push_back({*label, key});
+    if (const auto label = FixedLabelOf(object["components"], here); label && !key.empty())
+      out.push_back({*label, key});
   }
   if (object.contains("children"))
     for (const Json& child : object["children"]) CollectLabels(child, here, out);
@@ -65,8 +68,9 @@ class TextFitTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_Fonts.Open()) << "no font to measure with";
-    platform::SetTextMeasurer({[this](std::string_view line, int size) { return float(m_Fonts.LineWidth(line, size)); },
-                               [this](int size) { return float(m_Fonts.LineHeight(size)); }});
+    platform::SetTextMeasurer(
+        {[this](std::string_view line, int size) { return float(m_Fonts.LineWidth(line, size)); },
+         [this](int size) { return float(m_Fonts.LineHeight(size)); }});
     const auto csv = platform::Resources::ReadFile(ResourcesRoot() / CONST_LocalizationFile);
     ASSERT_TRUE(csv.has_value());
     std::string error;
@@ -111,8 +115,8 @@ class TextFitTest : public testing::Test {
       const std::string* text = m_Table->Find(key, language);
       if (text == nullptr || Fits(label, *text)) continue;
       problems.push_back(label.where + " (" + std::to_string(int(label.width)) + " x " +
-                         std::to_string(int(label.height)) + ", size " + std::to_string(label.fontSize) + "): " + key +
-                         " in " + language + ": \"" + *text + "\"");
+                         std::to_string(int(label.height)) + ", size " + std::to_string(label.fontSize) +
+                         "): " + key + " in " + language + ": \"" + *text + "\"");
     }
   }
 
@@ -139,7 +143,8 @@ TEST_F(TextFitTest, EveryTalkLineFitsItsOptionCardInEveryLanguage) {
   ASSERT_TRUE(scene.has_value());
   std::optional<FixedLabel> card;
   // The card's label has no key of its own: the session writes the line into it.
-  const std::function<void(const Json&, const std::string&)> find = [&](const Json& object, const std::string& path) {
+  const std::function<void(const Json&, const std::string&)> find = [&](const Json& object,
+                                                                        const std::string& path) {
     const std::string here = path + "/" + object.value("name", "");
     if (here.ends_with("/PlayerOptionButtonSample/Label") && object.contains("components"))
       card = FixedLabelOf(object["components"], here);
@@ -164,7 +169,8 @@ TEST_F(TextFitTest, EveryTalkLineFitsItsOptionCardInEveryLanguage) {
     const size_t first = row.find('\t');
     if (first == std::string::npos) continue;
     const size_t second = row.find('\t', first + 1);
-    ExpectFits(*card, row.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
+    ExpectFits(*card,
+               row.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1),
                problems);
     ++lines;
   }

@@ -23,9 +23,15 @@ TEST(BubblePlacementTest, TheBubbleStandsBesideTheHeadOnTheSideThatKeepsClear) {
   const Case cases[] = {
       {"left of the preacher: to the left", {-200.0f, 60.0f}, {-370.0f, 60.0f}, true},
       {"right of the preacher: to the right", {200.0f, 60.0f}, {370.0f, 60.0f}, false},
-      {"near the left edge: the outer side is off screen, so inwards", {-500.0f, 60.0f}, {-330.0f, 60.0f}, false},
+      {"near the left edge: the outer side is off screen, so inwards",
+       {-500.0f, 60.0f},
+       {-330.0f, 60.0f},
+       false},
       {"near the right edge: inwards", {520.0f, 60.0f}, {350.0f, 60.0f}, true},
-      {"below the preacher: beside it either way, the outer side first", {-10.0f, -250.0f}, {-180.0f, -250.0f}, true},
+      {"below the preacher: beside it either way, the outer side first",
+       {-10.0f, -250.0f},
+       {-180.0f, -250.0f},
+       true},
   };
   for (const Case& c : cases) {
     const BubblePlacement placement = PlaceBubble(c.head, CONST_Bubble, CONST_Preacher, CONST_Screen);

@@ -18,6 +18,7 @@
 #include "platform/services/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/UiPanelHelper.h"
 
@@ -323,6 +324,13 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
     m_Harness->StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(Dialog()->PanelAlpha(), 1.0f);
     EXPECT_EQ(m_Harness->Find(CONST_CancelPath)->ActiveSelf(), c.cancel);
+    // The title is dark on the dialog's cream face, and "later" is no alarm: not the red button.
+    const platform::Color title =
+        m_Harness->Get<platform::Label>("UIRoot/VersionConfirmPanel/Dialog/Title")->GetColor();
+    EXPECT_LT(title.r + title.g + title.b, 1.0f);
+    const std::string later = m_Harness->Get<platform::Sprite>(CONST_CancelPath)->SpriteName();
+    EXPECT_NE(later, "UI/CancelButton");
+    EXPECT_NE(later, "UI/ButtonRed");
     // A lone store button stands in the middle of the dialog; two share it evenly.
     const float storeX = m_Harness->Find(CONST_StorePath)->GetTransform().Position().x;
     const float dialogX = m_Harness->Find(CONST_QuestionPath)->GetTransform().Position().x;
