@@ -21,7 +21,8 @@ void LanguageOptions::OnChangeLanguage() const {
 
 void LanguageOptions::RefreshMarks(std::string_view language) const {
   for (platform::GameObject* option : GetGameObject().Children()) {
-    if (platform::GameObject* check = option->Find(CONST_CheckName)) check->SetActive(language.starts_with(option->Name()));
+    if (platform::GameObject* check = option->Find(CONST_CheckName))
+      check->SetActive(language.starts_with(option->Name()));
   }
 }
 

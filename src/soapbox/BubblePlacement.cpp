@@ -5,7 +5,9 @@
 namespace zantho {
 namespace {
 
-InterfaceRect RectAround(glm::vec2 centre, glm::vec2 size) { return {centre - size * 0.5f, centre + size * 0.5f}; }
+InterfaceRect RectAround(glm::vec2 centre, glm::vec2 size) {
+  return {centre - size * 0.5f, centre + size * 0.5f};
+}
 
 bool Inside(const InterfaceRect& inner, const InterfaceRect& outer) {
   return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
