@@ -281,10 +281,6 @@ class SoapBoxSceneManager : public platform::Behaviour {
   static constexpr int CONST_FirstFollowerStoryIndex = 2;
   static constexpr std::string_view CONST_ResponseDirectory = "CustomerResponses/";
   // The variant effects that come from content bundles.
-  static constexpr std::string_view CONST_FlamesBundle = "ab_flamesparticleeffect";
-  static constexpr std::string_view CONST_FlamesAsset = "FlamesParticleEffect";
-  static constexpr std::string_view CONST_AudioBundle = "ab_audiozantho";
-  static constexpr std::string_view CONST_AudioAsset = "ZanthoAudio";
 
  protected:
   void Start() override;
