@@ -201,6 +201,11 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void SwitchToDuelUI();
   void EnableCustomersUIWidget(bool show);
   void ShowPlayerCamera(bool show);
+  // The duel's close-up: the world camera draws the partner alone (on its own layer, over
+  // the backdrop the preacher camera's scene shows); null puts the street back.
+  void FrameDuelPartner(SoapBoxCustomerAI* partner);
+  // The layer the duel partner is drawn on while the close-up shows it.
+  static constexpr int CONST_DuelPartnerLayer = 9;
   int CalculatePatrollerCustomerNumber() const;
   int CalculateFreezeCustomer() const;
   int CalculateValidCustomer() const;
@@ -320,6 +325,12 @@ class SoapBoxSceneManager : public platform::Behaviour {
   platform::Camera* m_WorldCamera = nullptr;
   CameraAnimation* m_WorldCameraAnimation = nullptr;
   platform::GameObject* m_PreacherCameraObject = nullptr;
+  platform::GameObject* m_DuelBackdrop = nullptr;
+  // Who the close-up shows, the layer it came from, and what the world camera drew before.
+  platform::Weak<SoapBoxCustomerAI> m_FramedPartner;
+  int m_FramedPartnerLayer = 0;
+  int m_StreetCullingMask = 0;
+  bool m_IsFramingPartner = false;
   platform::Camera* m_UICamera = nullptr;
   platform::GameObject* m_Preacher = nullptr;
   platform::Animator* m_PreacherAnimator = nullptr;

@@ -65,6 +65,8 @@ def catalogue():
     sprites["Street/Road"] = room.road_texture()
     sprites["Street/Pavement"] = room.pavement_texture()
     sprites["Street/Building"] = room.building_texture()
+    for index in (1, 2, 3):
+        sprites[f"Street/Building{index}"] = room.building_texture(index)
     sprites["Street/Lamp"] = room.lamp_texture()
     sprites["Street/Sky"] = room.sky_texture()
     # Face textures of the passers-by's face material: calm, and smiling once won over.
@@ -128,6 +130,7 @@ def catalogue():
     sprites["UI/SingleAnswerTrack"] = ui.track()
     sprites["UI/SlideHandle"] = ui.white_square()
     sprites["UI/DuelHeader"] = ui.panel(fill="#7A2E3A", edge=GOLD)
+    sprites["UI/DuelBackdrop"] = ui.duel_backdrop()
     sprites["UI/DuelOffer"] = ui.button("Red", "Normal")
     sprites["UI/PreacherRing"] = ui.spotlight_ring()
     sprites["UI/HeaderBar"] = ui.header_bar()
