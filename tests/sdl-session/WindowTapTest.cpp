@@ -144,7 +144,8 @@ TEST_F(WindowTapTest, TapsOnBarePavementKeepTheSessionAsItWas) {
   ASSERT_FALSE(Session()->IsPause());
 
   const float elapsed = Session()->ElapsedTime();
-  for (const auto& [x, y] : std::vector<std::pair<int, int>>{{640, 462}, {640, 380}, {300, 470}, {980, 470}}) {
+  for (const auto& [x, y] :
+       std::vector<std::pair<int, int>>{{640, 462}, {640, 380}, {300, 470}, {980, 470}}) {
     ClickAt(x, y);
     m_Backend.Run(5);
     ASSERT_EQ(platform::SceneManager::ActiveSceneName(), "SoapBox") << "a tap at " << x << "," << y;
@@ -158,7 +159,8 @@ TEST_F(WindowTapTest, TapsOnBarePavementKeepTheSessionAsItWas) {
 TEST_F(WindowTapTest, TheDuelOfferAndTheOptionsAnswerATapOnTheirCentre) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(OpenSession());
-  ASSERT_TRUE(RunUntil([] { return !Session()->ShownButtons().empty() && !Session()->IsButtonAnimating(); }, 600));
+  ASSERT_TRUE(
+      RunUntil([] { return !Session()->ShownButtons().empty() && !Session()->IsButtonAnimating(); }, 600));
   const std::string option = Session()->ShownButtons().front()->GetGameObject().Path();
   Tap(option.c_str());
   EXPECT_TRUE(Session()->IsButtonAnimating()) << "the option took no tap";
@@ -191,10 +193,12 @@ TEST_F(WindowTapTest, TheSkillButtonAnswersATapOnItsCentre) {
   SDL_TEST_NEEDS_DISPLAY();
   ASSERT_TRUE(ZanthoSkillSetting::InitializeSkillSetting());
   ZanthoStaticData::PlayerData().EquippedSkillKey = "Comedian";
-  for (const std::string& kind : ZanthoStaticData::CustomerNames()) ZanthoStaticData::s_WightedFollowerNum[kind] = 5;
+  for (const std::string& kind : ZanthoStaticData::CustomerNames())
+    ZanthoStaticData::s_WightedFollowerNum[kind] = 5;
   ZanthoStaticData::m_SkillSetting.find("Comedian")->second.CooldownTime = 0.5f;
   ASSERT_TRUE(OpenSession());
-  auto* button = platform::GameObject::FindInScenes("UIRoot/SkillButtonZone")->GetComponent<SkillButtonController>();
+  auto* button =
+      platform::GameObject::FindInScenes("UIRoot/SkillButtonZone")->GetComponent<SkillButtonController>();
   ASSERT_TRUE(RunUntil([&] { return button->IsReady() && button->ButtonInteractive(); }, 600));
   m_Backend.Run(40);  // slid in
   Tap("UIRoot/SkillButtonZone/SkillButton");
