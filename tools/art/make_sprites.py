@@ -52,6 +52,13 @@ def catalogue():
         sprites[f"Street/{kind}"] = people.street_sprite(kind, "Stay")
         for state in FIGURE_STATES:
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
+    # The passers-by's further outfits, in the same poses.
+    for kind, outfits in people.OUTFITS.items():
+        for index in range(1, len(outfits) + 1):
+            name = people.outfit_name(kind, index)
+            sprites[f"Street/{name}"] = people.street_sprite(name, "Stay")
+            for state in FIGURE_STATES:
+                sprites[f"Street/{name}_{state}"] = people.street_sprite(name, state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
     # A follower lost in zeal, as the consultation shows it, in its walks and its nod.
@@ -75,7 +82,7 @@ def catalogue():
         sprites[f"Street/{kind}Smile"] = people.face_texture(kind, True)
 
     # Portraits of everyone, and the kind icons named after the kinds.
-    for kind in people.KINDS:
+    for kind in people.PORTRAIT_BACKDROPS:
         sprites[f"Portraits/{kind}"] = people.portrait(kind)
     for kind in people.STREET_KINDS:
         sprites[kind] = people.kind_icon(kind)
