@@ -304,13 +304,16 @@ def introduction_panel():
     return obj("IntroductionPanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 80}, fade(0, 1, 0.4)],
                children=[
         obj("Shade", components=[sprite("UI/Shade", 1280, 720, 80, color="#000000", alpha=0.5)]),
-        obj("Window", components=[sprite("UI/PanelRound", 900, 520, 81, kind="Sliced")], children=[
-            obj("Title", [0, 200, 0], components=[label(800, 60, 82, 42, color=INK),
+        obj("Window", components=[sprite("UI/PanelRound", 900, 580, 81, kind="Sliced")], children=[
+            obj("Title", [0, 230, 0], components=[label(800, 60, 82, 42, color=INK),
                                                   key("SoapBox.Introduction.Title")]),
-            obj("Body", [0, 10, 0], components=[label(800, 300, 82, 28, color=INK, align="Left",
+            obj("Body", [0, 50, 0], components=[label(800, 280, 82, 28, color=INK, align="Left",
                                                       overflow="ResizeHeight"),
                                                 key("SoapBox.Introduction.Body")]),
-            obj("CloseButton", [0, -200, 0], components=[
+            # Said once, here: the dark figures are passers-by not reached yet, not a fault.
+            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left"),
+                                                         key("SoapBox.Introduction.Silhouettes")]),
+            obj("CloseButton", [0, -230, 0], components=[
                 sprite("UI/ButtonGreen", 260, 80, 82, kind="Sliced"),
                 {"type": "Button", "onClick": [{"target": "UIRoot/IntroductionPanel", "method": "PlayReverse"}]}],
                 children=[obj("Label", components=[label(240, 56, 83, 30, color=WHITE),
