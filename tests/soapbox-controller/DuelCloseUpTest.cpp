@@ -38,7 +38,8 @@ class DuelCloseUpTest : public SessionFixture {
     SoapBoxCustomerAI* ai = Session().InitializeCustomer(data.ID, data);
     EXPECT_NE(ai, nullptr);
     platform::Transform& transform = ai->GetTransform();
-    transform.SetPosition(m_Harness.Find("World/StandingSpots/Spot" + std::to_string(spot))->GetTransform().Position());
+    transform.SetPosition(
+        m_Harness.Find("World/StandingSpots/Spot" + std::to_string(spot))->GetTransform().Position());
     glm::vec3 preacher = m_Harness.Find("World/Preacher")->GetTransform().Position();
     preacher.y = transform.Position().y;
     transform.LookAt(preacher);
@@ -83,8 +84,10 @@ TEST_F(DuelCloseUpTest, ThePartnerOfEveryKindStandsAloneBetweenTheHeaderAndTheTr
     const auto* box = partner.GetGameObject().GetComponentInChildren<platform::BoxCollider>();
     ASSERT_NE(box, nullptr);
     const platform::Transform& at = box->GetTransform();
-    const glm::vec3 feet = WorldCamera().WorldToScreenPoint(at.TransformPoint(box->Center() - glm::vec3(0, box->Size().y * 0.5f, 0)));
-    const glm::vec3 head = WorldCamera().WorldToScreenPoint(at.TransformPoint(box->Center() + glm::vec3(0, box->Size().y * 0.5f, 0)));
+    const glm::vec3 feet = WorldCamera().WorldToScreenPoint(
+        at.TransformPoint(box->Center() - glm::vec3(0, box->Size().y * 0.5f, 0)));
+    const glm::vec3 head = WorldCamera().WorldToScreenPoint(
+        at.TransformPoint(box->Center() + glm::vec3(0, box->Size().y * 0.5f, 0)));
     EXPECT_GT(feet.y, CONST_TrayTop) << "the partner's feet are under the option tray";
     EXPECT_LT(head.y, CONST_DuelHeaderBottom) << "the partner's head is under the duel header";
     EXPECT_GT(head.y - feet.y, 200.0f) << "the close-up is no close-up";
