@@ -2,6 +2,8 @@
 
 // Each library registers its own types and resets through one function; static
 // self-registration would be dropped by the linker, so the list lives here.
+#include "examination/ExaminationRegistration.h"
+
 #include "bundles/BundleRegistration.h"
 #include "consult/ConsultRegistration.h"
 #include "crosspromo/CrossPromoRegistration.h"
@@ -47,6 +49,7 @@ void RegisterComponentTypes() {
   RegisterRoomComponents();
   RegisterCrossPromoComponents();
   RegisterConsultComponents();
+  RegisterExaminationComponents();
 }
 
 void ResetProcessState() {

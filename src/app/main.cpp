@@ -6,6 +6,7 @@
 // game holds the data folder.
 
 #include "app/ComponentTypes.h"
+#include "app/autoplay/GameAutoPlayer.h"
 #include "app/launch/GameSettings.h"
 #include "app/launch/LocalServer.h"
 #include "app/launch/NetworkPacing.h"
@@ -22,7 +23,9 @@
 #include "platform/services/Random.h"
 #include "platform/time/FrameLoop.h"
 #include "progress/LoadPlayerData.h"
+#include "room/RoomEventDraw.h"
 #include "soapbox/autoplay/SoapBoxAutoPlayer.h"
+#include "startup/SceneNames.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -49,9 +52,11 @@ struct Options {
   zantho::GameSettingsInput settings;  // --server, --bundle-url, --ca-file, --offline, time-outs
   std::string logLevel = "info";
   bool autoplay = false;
+  std::optional<int> days;
   std::string screenshot;
   std::string frameTimes;
   std::string script;
+  int roomEvent = 0;
 };
 
 bool HasScreenshotStep(const std::vector<zantho::ScriptStep>& steps) {
@@ -86,6 +91,7 @@ int Run(const Options& options) {
   platform::FolderLock folderLock;
   if (!folderLock.Take(platform::DataDirectory::Get())) return CONST_ExitFolderHeld;
   if (options.seed) platform::Random::Seed(*options.seed);
+  zantho::RoomEventDraw::ForceEvent(options.roomEvent);
   zantho::GameSettings settings =
       zantho::GameSettings::Resolve(options.settingsFile, platform::DataDirectory::Get(), options.settings);
   // Declared before the frame loop runs, so it is stopped when the game ends.
@@ -99,9 +105,17 @@ int Run(const Options& options) {
   platform::SceneManager::SceneLoaded().Add([](platform::Scene& scene, platform::LoadSceneMode mode) {
     if (mode == platform::LoadSceneMode::Single) platform::Log::Info("scene: " + scene.Name());
   });
-  if (options.autoplay) zantho::SoapBoxAutoPlayer::PrepareSession();
+  // Started at the session without days, the simple player plays that one session; otherwise
+  // it plays the game from wherever it starts, day after day.
+  const bool oneSession = options.autoplay && !options.days &&
+                          platform::SceneManager::SameSceneName(options.scene, zantho::CONST_SceneSoapBox);
+  if (oneSession) zantho::SoapBoxAutoPlayer::PrepareSession();
   if (!platform::SceneManager::LoadScene(options.scene)) return CONST_ExitNotSaved;
-  if (options.autoplay) zantho::SoapBoxAutoPlayer::Attach();
+  if (oneSession) {
+    zantho::SoapBoxAutoPlayer::Attach();
+  } else if (options.autoplay) {
+    zantho::GameAutoPlayer::Attach(options.days.value_or(1));
+  }
   const bool wantsPictures = HasScreenshotStep(script);
   if (!options.script.empty()) zantho::ScriptDriver::Attach(std::move(script));
 
@@ -162,8 +176,13 @@ int main(int argc, char** argv) {
                  "Settings file (default: settings.json in the data folder)");
   app.add_option("--log-level", options.logLevel, "Lowest level printed: info, warning or error")
       ->check(CLI::IsMember({"info", "warning", "error"}, CLI::ignore_case));
-  app.add_flag("--autoplay", options.autoplay,
-               "Play the session (--scene SoapBox) with a simple player, print what it won and quit");
+  CLI::Option* autoplay = app.add_flag(
+      "--autoplay", options.autoplay,
+      "Play with a simple player: from the start, the game day by day (a line per day); from --scene "
+      "SoapBox without --days, that one session (it prints what it won and quits)");
+  app.add_option("--days", options.days, "With --autoplay: stop after this many sessions (default 1)")
+      ->check(CLI::PositiveNumber)
+      ->needs(autoplay);
   app.add_option("--screenshot", options.screenshot,
                  "Write what is on screen after the last frame (--frames) as PNG");
   app.add_option("--script", options.script,
@@ -171,6 +190,14 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   app.add_option("--frame-times", options.frameTimes,
                  "Write each frame's time to this file (tools/frame_times.py)");
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--room-event", options.roomEvent,
+                 "Give every room visit's event check this event (1-9, a developer's setting)")
+      ->check(CLI::Range(1, zantho::RoomEventDraw::CONST_EventCount));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // Help and version leave with 0; anything the parser refuses is a bad argument.
+    return app.exit(error) == 0 ? 0 : CONST_ExitBadArguments;
+  }
   return Run(options);
 }

@@ -57,6 +57,7 @@ void RoomManager::Methods(platform::MethodList& m) {
   SkillsMethods(m);
   FollowersMethods(m);
   WorldMethods(m);
+  EventsMethods(m);
 }
 
 // The room's start sequence; the steps of the study, skill, follower and world panels
@@ -67,17 +68,22 @@ void RoomManager::Start() {
   SetupSkillPanel();
   FindFollowerObjects();
   SetupWorldPanels();
+  FindEventsObjects();
   ReadTutorialStatus();
+  SetupRoomItemsAndWardrobe();
   LoadTalkStrategyBank();
   if (!ZanthoSkillSetting::EnsureSkillSetting()) platform::Log::Error("InitializeSkillSetting() load fail");
   InitializeRoomBookShelf();
   InitializeRoomFollowerIdols();
   InitializeRoomCalander();
   InitializeStudySetting();
+  InitializeExistForbidden();
   RefreshUIData();
   RunTutorialIntroductionStep();
+  CheckAndShowRoomObjects();
   CheckAndInitializeStudyAmount();
   if (m_HasPassedTutoria) CheckAchievement();
+  StartRoutine(StartCheckEvent());
   // Every session sets the flag when it starts; the steps above read it as "just back from
   // the street". It reaches storage with the next save.
   ZanthoStaticData::PlayerData().VisitedSoapBox = false;

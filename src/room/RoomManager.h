@@ -11,6 +11,7 @@
 //   RoomManagerStudy.cpp   the study shop, the upgrade panel, the player data panel and its radar
 //   RoomManagerSkills.cpp  the skill panel's operations and the bookshelf
 //   RoomManagerFollowers.cpp  the follower panel, the follower information, the idols, the trader
+//   RoomManagerEvents.cpp  room events, forbidden marks, the niche, the notebook, room items
 //   RoomManagerWorld.cpp   the calendar, the strategy dictionary, the configuration panel,
 //                          the upload and the achievement points
 
@@ -20,6 +21,8 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "room/RoomEventDraw.h"
+#include "room/RoomForbiddenMarks.h"
 #include "ui/CountDownTimer.h"
 
 #include <cstdint>
@@ -41,6 +44,10 @@ class TweenAlpha;
 namespace zantho {
 
 class EventMessagePanel;
+class NichePanel;
+class RemoveForbiddenPanel;
+class RoomItemDescriptionPanel;
+class RoomItemReceivedPanelHelper;
 class GoToSoapBoxConfirmPanel;
 class GuidePanel;
 class IntroductionPanel;
@@ -325,12 +332,61 @@ class RoomManager : public platform::Behaviour {
   // Fills the bookshelf with the share of skills learned; only once the tutorial is over.
   void InitializeRoomBookShelf();
   SkillPanel* GetSkillPanel() const { return m_SkillPanel.Get(); }
+  StudyPanel* GetStudyPanel() const { return m_StudyPanel.Get(); }
+  GoToSoapBoxConfirmPanel* GetGoToSoapBoxConfirmPanel() const { return m_GoToSoapBoxConfirmPanel.Get(); }
 
  private:
   void SetupSkillPanel();
   void SkillsMethods(platform::MethodList& m);
 
   platform::Weak<SkillPanel> m_SkillPanel;
+
+  // Events
+ public:
+  void TryShowRemoveForbiddenPanel();
+  void TryHideRemoveForbiddenPanel();
+  // Leaves for the strategy examination, whose right answer removes every mark.
+  void TryConfirmAnswerQuestion();
+  void TryConfirmWatchAdvertisement();
+  void TryShowNichMenu();
+  void TryHideNichMenu();
+  void TryConfirmRemoveNiche();
+  void TryOpenRoomReceivedItem();
+  void TryHideRoomItemReceivedPanel();
+  void TryShowItemDescription(std::string_view key);
+  void TryHideItemDescription();
+  void InitializeRoomItems();
+  void InitializeRoomRandomItems();
+  // Makes the record's marks again; a mark whose object the room lacks is skipped (logged).
+  void InitializeExistForbidden();
+  void CheckAndShowRoomReceivedItem();
+  void CheckAndShowRoomNiche();
+  void CheckAndShowRoomNotebook();
+  void TryTriggerEvent(RoomEvent event);
+  // Makes the mark and adds it to the record (not saved); false when it cannot be made.
+  bool AddForbiddenMark(const ForbiddenData& data);
+  const RoomForbiddenMarks& ForbiddenMarks() const { return m_ForbiddenMarks; }
+  const std::string& JustReceivedItem() const { return m_JustReceivedItem; }
+  // Null until the niche has been tapped in this visit.
+  NichePanel* GetNichePanel() const { return m_NichePanel.Get(); }
+
+ private:
+  void EventsMethods(platform::MethodList& m);
+  void FindEventsObjects();
+  void SetupRoomItemsAndWardrobe();
+  void CheckAndShowRoomObjects();
+  bool MakeForbiddenMark(const ForbiddenData& data);
+  NichePanel* EnsureNichePanel();
+  platform::Routine StartCheckEvent();
+  RoomForbiddenMarks m_ForbiddenMarks;
+  std::string m_JustReceivedItem;
+  platform::Weak<platform::GameObject> m_ItemParent;
+  platform::Weak<platform::GameObject> m_Niche;
+  platform::Weak<platform::GameObject> m_Notebook;
+  platform::Weak<RemoveForbiddenPanel> m_RemoveForbiddenPanel;
+  platform::Weak<NichePanel> m_NichePanel;
+  platform::Weak<RoomItemReceivedPanelHelper> m_RoomItemReceivedPanel;
+  platform::Weak<RoomItemDescriptionPanel> m_RoomItemDescriptionPanel;
   // World
   platform::Weak<platform::GameObject> m_Calander;
   platform::Weak<platform::GameObject> m_CalanderButton;

@@ -13,12 +13,17 @@
 #include "room/GoToSoapBoxConfirmPanel.h"
 #include "room/GuidePanel.h"
 #include "room/IntroductionPanel.h"
+#include "room/NichePanel.h"
 #include "room/PlayerDataDescriptionLocalize.h"
 #include "room/PlayerDataMeshGenerator.h"
 #include "room/PlayerDataPanel.h"
 #include "room/PlayerDataPopUpPanel.h"
 #include "room/PlayerDataShowDataDescription.h"
+#include "room/RemoveForbiddenPanel.h"
 #include "room/RoomConfirmPanel.h"
+#include "room/RoomEventDraw.h"
+#include "room/RoomItemDescriptionPanel.h"
+#include "room/RoomItemReceivedPanelHelper.h"
 #include "room/RoomManager.h"
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomStudyListUIHelper.h"
@@ -60,6 +65,12 @@ void RegisterRoomComponents() {
   ComponentRegistry::Register<FollowerTabHelper>("FollowerTabHelper");
   ComponentRegistry::Register<FollowerInfoPanel>("FollowerInfoPanel");
   ComponentRegistry::Register<FollowerMarketTradePanel>("FollowerMarketTradePanel");
+  // Events
+  ComponentRegistry::Register<RemoveForbiddenPanel>("RemoveForbiddenPanel");
+  ComponentRegistry::Register<NichePanel>("NichePanel");
+  ComponentRegistry::Register<RoomItemReceivedPanelHelper>("RoomItemReceivedPanelHelper");
+  ComponentRegistry::Register<RoomItemDescriptionPanel>("RoomItemDescriptionPanel");
+  platform::ProcessState::RegisterReset("zantho::RoomEventDraw", &RoomEventDraw::Reset);
   // World
   ComponentRegistry::Register<CalanderPanel>("CalanderPanel");
   ComponentRegistry::Register<StrategyDictionaryPanel>("StrategyDictionaryPanel");

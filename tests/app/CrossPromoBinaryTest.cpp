@@ -1,10 +1,7 @@
 // The mini-game played from outside, as a player's finger would: its count-down, banner and
-// end button at their times, and the way out; and the street's first return, which goes
-// straight to the room.
-//
-// Two sessions in one run (the second return passes through the mini-game and on to the
-// room) need the room's way out to the street, which the room does not have yet; that flow
-// runs on the real scenes in tests/crosspromo until it does.
+// end button at their times, and the way out; the street's first return, which goes
+// straight to the room; and two sessions in one run, the second return passing through the
+// mini-game on to the room.
 
 #include "tests/app/ScriptFixture.h"
 
@@ -81,6 +78,35 @@ TEST_F(CrossPromoBinaryTest, TheStreetsFirstReturnGoesStraightToTheRoom) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.errors.find("scene: TarnwickCrossAdvertisement"), std::string::npos) << run.errors;
   EXPECT_NE(run.errors.find("scene: Room"), std::string::npos) << run.errors;
+}
+
+TEST_F(CrossPromoBinaryTest, TheSecondReturnOfARunPassesThroughTheMiniGameToTheRoom) {
+  Seed({{"IsPassedFirstBattle", -1}, {"IsShowSoapBoxIntroduction", -1}});
+  const GameRun run = Play(
+      "wait-scene SoapBox\n"
+      "autoplay\n"
+      "wait-scene Room 10\n"
+      "wait 1\n"
+      "press EventMessagePanel/Background/CloseButton\n"  // the session's points raised the line limit
+      "wait 1\n"
+      "press DoorDummy\n"
+      "wait 0.5\n"
+      "slider SpendBar 0\n"
+      "press GoToSoapBoxConfirmPanel/Background/ConfirmButton\n"
+      "wait-scene SoapBox 20\n"
+      "autoplay\n"
+      "wait-scene TarnwickCrossAdvertisement 10\n"
+      "wait 26\n"
+      "press EndButton\n"
+      "wait-scene Room 10\n",
+      "--scene SoapBox");
+  ASSERT_EQ(run.exitCode, 0) << run.output << run.errors;
+  const std::size_t first = run.errors.find("scene: Room");
+  const std::size_t game = run.errors.find("scene: TarnwickCrossAdvertisement");
+  ASSERT_NE(first, std::string::npos) << run.errors;
+  ASSERT_NE(game, std::string::npos) << run.errors;
+  EXPECT_LT(first, game) << "the first return goes straight to the room";
+  EXPECT_NE(run.errors.find("scene: Room", game), std::string::npos) << "and the mini-game leads on to it";
 }
 
 }  // namespace

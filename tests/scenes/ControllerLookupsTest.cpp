@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(RealScenes, ControllerLookupsTest,
                          ::testing::Values(RealScene{"Entry", false}, RealScene{"Download", true},
                                            RealScene{"Title", true}, RealScene{"SoapBox", true},
                                            RealScene{"Tutorial", true}, RealScene{"Room", true},
-                                           RealScene{"Consult", true},
+                                           RealScene{"Consult", true}, RealScene{"StrategyExamination", true},
                                            RealScene{"TarnwickCrossAdvertisement", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -197,6 +197,7 @@ def catalogue():
     # The room and what is in it.
     for name in room.ROOM_ITEMS:
         sprites[name] = room.room_item(name)
+    sprites["Wardrobe_open"] = room.open_wardrobe_door()
     for name in FURNITURE:
         sprites[f"Room/{name}"] = room.furniture(name)
     sprites["ForbiddenMark"] = room.furniture("ForbiddenMark")

@@ -84,6 +84,19 @@ def room_item(name):
     return svg
 
 
+def open_wardrobe_door():
+    """The wardrobe's left door swung open: seen edge-on in perspective, with a coat hanger
+    peeking out behind it."""
+    svg = Svg(64, 256)
+    svg.add(path("M56 8 L60 8 L60 248 L56 248 Z", fill=WOOD_DARK, stroke=INK, width=3),
+            path("M8 28 L56 8 L56 248 L8 228 Z", fill="#C98F5E", stroke=INK, width=4),
+            path("M16 44 L48 30 L48 122 L16 130 Z", fill="#D9A676"),
+            path("M16 150 L48 144 L48 226 L16 212 Z", fill="#D9A676"),
+            circle(44, 136, 5, GOLD, stroke=INK, width=2),
+            path("M60 40 Q62 30 58 26", stroke=GREY, width=3))
+    return svg
+
+
 # ---------------------------------------------------------------------------------------------
 # Furniture the player taps in the room
 

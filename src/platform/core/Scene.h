@@ -1,6 +1,8 @@
 #pragma once
 // An open scene: a name and its top objects.
 
+#include "platform/core/GameObject.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,15 @@ class Scene {
 
   const std::string& Name() const { return m_Name; }
   const std::vector<GameObject*>& RootObjects() const { return m_Roots; }
+  // The first component of type T on the scene's objects, inactive ones included; null
+  // when there is none.
+  template <class T>
+  T* FindComponent() const {
+    for (const GameObject* root : m_Roots) {
+      if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    }
+    return nullptr;
+  }
   // The top object of that name; nullptr when there is none.
   GameObject* FindRoot(std::string_view name) const;
 

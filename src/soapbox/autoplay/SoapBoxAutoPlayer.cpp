@@ -25,11 +25,7 @@ namespace {
 template <class T>
 T* FindInActiveScene() {
   const platform::Scene* scene = platform::SceneManager::ActiveScene();
-  if (scene == nullptr) return nullptr;
-  for (const platform::GameObject* root : scene->RootObjects()) {
-    if (T* found = root->GetComponentInChildren<T>(true)) return found;
-  }
-  return nullptr;
+  return scene != nullptr ? scene->FindComponent<T>() : nullptr;
 }
 
 bool IsShown(const platform::Button* button) {
