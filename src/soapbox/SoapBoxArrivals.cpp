@@ -174,7 +174,7 @@ void SoapBoxSceneManager::DressCustomer(SoapBoxCustomerAI& customer) const {
     if (clothes != nullptr && clothes->Outfit() < outfit->OutfitCount())
       ++worn[static_cast<std::size_t>(clothes->Outfit())];
   }
-  outfit->Wear(SoapBoxCustomerOutfit::LeastWorn(worn));
+  outfit->Wear(SoapBoxCustomerOutfit::LeastWorn(worn, customer.m_Data.ID));
 }
 
 SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer_Simple(std::string_view kind) {

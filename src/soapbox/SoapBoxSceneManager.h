@@ -112,7 +112,7 @@ class SoapBoxSceneManager : public platform::Behaviour {
   std::vector<int> BuildCandidateKindIndices() const;
   SoapBoxCustomerAI* InitializeCustomer(int index, const SoapBoxCustomerData& data);
   // Puts on the passer-by the outfit of its kind that the present ones of that kind wear
-  // least (one of them at random).
+  // least (its number picks among equals).
   void DressCustomer(SoapBoxCustomerAI& customer) const;
   // A passer-by of the kind for a picture or a script: its model and number widget, its
   // controller disabled, no data, route or state; whoever makes it sets what it needs.

@@ -1,7 +1,5 @@
 #include "ui/CustomerOutfit.h"
 
-#include "platform/services/Random.h"
-
 #include <algorithm>
 
 namespace zantho {
@@ -21,14 +19,15 @@ void SoapBoxCustomerOutfit::Wear(int index) {
   m_Outfit = index;
 }
 
-int SoapBoxCustomerOutfit::LeastWorn(const std::vector<int>& worn) {
+int SoapBoxCustomerOutfit::LeastWorn(const std::vector<int>& worn, int pick) {
   if (worn.empty()) return 0;
   const int fewest = *std::min_element(worn.begin(), worn.end());
   std::vector<int> candidates;
   for (std::size_t i = 0; i < worn.size(); ++i) {
     if (worn[i] == fewest) candidates.push_back(static_cast<int>(i));
   }
-  return candidates[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))];
+  const int count = static_cast<int>(candidates.size());
+  return candidates[static_cast<std::size_t>(((pick % count) + count) % count)];
 }
 
 }  // namespace zantho

@@ -21,9 +21,10 @@ class SoapBoxCustomerOutfit : public platform::Behaviour {
   // Puts on outfit `index` (ignored outside the list): the body material's main texture.
   void Wear(int index);
 
-  // Given how many present passers-by wear each outfit, one of the least worn, drawn at
-  // random among them; 0 for an empty list.
-  static int LeastWorn(const std::vector<int>& worn);
+  // Given how many present passers-by wear each outfit, one of the least worn: the
+  // `pick`-th of them, counted round (a passer-by's number picks, so looks take no draw
+  // from the random source that plays the session); 0 for an empty list.
+  static int LeastWorn(const std::vector<int>& worn, int pick);
 
  private:
   platform::Weak<platform::SkinnedMeshRenderer> m_Renderer;

@@ -15,17 +15,24 @@ namespace {
 
 struct LeastWornCase {
   std::vector<int> worn;
-  std::set<int> chosen;  // every outfit that may come out, and does over many draws
+  std::set<int> chosen;  // every outfit that may come out, and does for one pick or another
 };
 
 class LeastWornTest : public ::testing::TestWithParam<LeastWornCase> {};
 
-TEST_P(LeastWornTest, OneOfTheLeastWornComesOutAndEachOfThemDoes) {
+TEST_P(LeastWornTest, OneOfTheLeastWornComesOutAndEachOfThemForSomePick) {
   const LeastWornCase& c = GetParam();
-  platform::Random::Seed(7);
   std::set<int> seen;
-  for (int i = 0; i < 200; ++i) seen.insert(SoapBoxCustomerOutfit::LeastWorn(c.worn));
+  for (int pick = -3; pick < 12; ++pick) seen.insert(SoapBoxCustomerOutfit::LeastWorn(c.worn, pick));
   EXPECT_EQ(seen, c.chosen);
+}
+
+TEST(LeastWornPickTest, PassersByOfOneKindArrivingTogetherGetTheirOwnOutfits) {
+  // Three arrivals in a row, each seeing what the ones before it put on.
+  std::vector<int> worn(3, 0);
+  for (int number = 5; number < 8; ++number)
+    ++worn[static_cast<std::size_t>(SoapBoxCustomerOutfit::LeastWorn(worn, number))];
+  EXPECT_EQ(worn, (std::vector<int>{1, 1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Worn, LeastWornTest,
@@ -50,7 +57,8 @@ class CustomerOutfitTest : public SessionFixture {
   }
   static std::string BodyPicture(const SoapBoxCustomerAI& customer) {
     const auto* body = customer.GetGameObject().GetComponentInChildren<platform::SkinnedMeshRenderer>();
-    return body != nullptr && body->SharedMaterial() != nullptr ? body->SharedMaterial()->MainTexture() : "<no body>";
+    return body != nullptr && body->SharedMaterial() != nullptr ? body->SharedMaterial()->MainTexture()
+                                                                : "<no body>";
   }
 };
 
