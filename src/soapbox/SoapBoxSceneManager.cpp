@@ -247,6 +247,7 @@ void SoapBoxSceneManager::SetupStructure() {
   m_WorldCamera = SceneFind::ComponentFind<platform::Camera>(world, paths::WorldCamera);
   m_WorldCameraAnimation = SceneFind::ComponentFind<CameraAnimation>(world, paths::WorldCamera);
   m_PreacherCameraObject = SceneFind::ObjectFind(world, paths::PreacherCamera);
+  m_DuelBackdrop = SceneFind::ObjectFind(world, paths::DuelBackdrop);
   m_UICamera = ui != nullptr ? ui->GetComponent<platform::Camera>() : nullptr;
   m_Preacher = SceneFind::ObjectFind(world, paths::Preacher);
   m_PreacherAnimator =
