@@ -6,7 +6,7 @@
   resources/scenes/SoapBox/SoapBoxInteractive.scene.json
   resources/scenes/SoapBox/CustomerNumberWidget.scene.json
   resources/scenes/SoapBox/FlyingCoin.scene.json
-  resources/materials/Street/{Preacher,Road,Pavement,Building,SoapBoxCrate,Lamp,Sky}.material.json
+  resources/materials/Street/{Preacher,Road,Pavement,Building,Building1-3,SoapBoxCrate,Lamp,Sky}.material.json
 
 The interface is laid out for 1280 x 720 with the origin at the screen centre (the
 interface camera's half height is 360 units). Run from anywhere:
@@ -114,15 +114,38 @@ def box(name, pos, size, mat, rotation=None):
 
 # ---- the street ---------------------------------------------------------------------
 
+BUILDING_LOOKS = 4  # wall colours of the house fronts (tools/art/room.py building_texture)
+
+
+def building_material(index):
+    index %= BUILDING_LOOKS
+    return "Street/Building" if index == 0 else "Street/Building%d" % index
+
+
 def world():
     standing = [[-2.6, 0, -5.4], [-1.3, 0, -5.0], [0.0, 0, -4.8], [1.3, 0, -5.0], [2.6, 0, -5.4],
                 [-1.9, 0, -4.3], [0.7, 0, -4.2], [2.0, 0, -4.4]]
     patrol = [[-4.4, 0, -2.6], [-1.5, 0, -1.2], [1.5, 0, -1.8], [4.4, 0, -0.8], [2.0, 0, -3.0], [-2.5, 0, -3.2]]
+    # The street's far side: house fronts in one row, shoulder to shoulder, thin enough that
+    # no side wall shows. The near sides run back along the pavement, their fronts turned
+    # to the street. The middle house comes last so that it lies over its neighbours' edges.
     buildings = []
-    for i, x in enumerate([-10, -5.2, 0, 5.2, 10]):
-        buildings.append(box("Building%d" % i, [x, 0, -11.5 - (i % 2)], [4.8, 6 + 2 * (i % 3), 3],
-                             "Street/Building"))
-    lamps = [box("Lamp%d" % i, [x, 0, -8.5], [0.2, 3.5, 0.2], "Street/Lamp") for i, x in enumerate([-4.5, 4.5])]
+    for i, x in sorted(enumerate([-10.4, -5.2, 0, 5.2, 10.4]), key=lambda ix: -abs(ix[1])):
+        buildings.append(box("Building%d" % i, [x, 0, -12.5], [5.2, 6 + 2 * (i % 3), 0.1],
+                             building_material(i)))
+    for i, (x, turn) in enumerate([(-10.5, 90), (10.5, -90)]):
+        buildings.append(box("StreetSide%d" % i, [x, 0, -9.5], [6, 7, 0.1], building_material(i + 1),
+                             rotation=[0, turn, 0]))
+    # Lamps stand as pictures, a lamp post with its lantern, not as boxes.
+    lamps = [obj("Lamp%d" % i, [x, 0, -8.5], scale=[1, 1.75, 1],
+                 components=[{"type": "MeshRenderer", "m_Materials": ["Street/Lamp"]}])
+             for i, x in enumerate([-4.5, 4.5])]
+    # Behind the duel's close-up: a clean backdrop, drawn first while the world camera shows
+    # the partner alone.
+    duel_backdrop = obj("DuelBackdrop", active=False, components=[
+        {"type": "Camera", "m_Orthographic": True, "m_OrthographicSize": 360, "m_Depth": -1,
+         "m_CullingMask": 0}], children=[
+        obj("Picture", components=[sprite("UI/DuelBackdrop", 1280, 720, 0)])])
     audio = obj("Audio", children=[
         obj("Press", components=[{"type": "AudioSource", "m_Clip": "press", "m_ClipLength": 0.2}]),
         obj("Collect", components=[{"type": "AudioSource", "m_Clip": "collect", "m_ClipLength": 0.6}]),
@@ -145,7 +168,7 @@ def world():
         obj("Ground", children=[
             box("Sky", [0, 0, -24], [80, 40, 0.5], "Street/Sky"),
             box("Road", [0, -0.05, 2.0], [30, 0.05, 6], "Street/Road"),
-            box("Pavement", [0, -0.05, -5.5], [30, 0.05, 9], "Street/Pavement"),
+            box("Pavement", [0, -0.05, -6.8], [30, 0.05, 11.6], "Street/Pavement"),  # up to the house fronts
         ] + buildings + lamps),
         box("SoapBoxCrate", [0, 0, -7], [1.3, 0.5, 1.0], "Street/SoapBoxCrate"),
         obj("Preacher", [0, 0.5, -7], layer=PREACHER_LAYER, components=[
@@ -160,6 +183,7 @@ def world():
             obj("Body", layer=PREACHER_LAYER, components=[
                 {"type": "SkinnedMeshRenderer", "m_Materials": ["Street/Preacher"]}]),
         ]),
+        duel_backdrop,
         obj("StandingSpots", children=[obj("Spot%d" % i, p) for i, p in enumerate(standing)]),
         obj("PatrolPoints", children=[obj("Point%d" % i, p) for i, p in enumerate(patrol)]),
         obj("CustomerSample", active=False, components=[{"type": "SoapBoxCustomerAI"}]),
@@ -198,9 +222,11 @@ def duel_header():
     return obj("DuelHeader", [0, 440, 0], components=[slide([0, 440, 0], [0, 296, 0])], children=[
         obj("Background", components=[sprite("UI/DuelHeader", 520, 120, 20, kind="Sliced")]),
         obj("Title", [0, 30, 0], components=[label(460, 40, 22, 28, color=GOLD), key("SoapBox.Duel.Title")]),
-        obj("Seconds", [-40, -18, 0], components=[label(90, 64, 22, 56, "19", WHITE, "Right")]),
-        obj("Dot", [0, -26, 0], components=[label(20, 40, 22, 36, ".", WHITE)]),
-        obj("Hundredths", [36, -24, 0], components=[label(70, 44, 22, 34, "00", CREAM, "Left")]),
+        # "19.00": the seconds end and the hundredths begin a little clear of the point, and
+        # the three stand on one line.
+        obj("Seconds", [-55, -18, 0], components=[label(90, 64, 22, 56, "19", WHITE, "Right")]),
+        obj("Dot", [0, -24, 0], components=[label(20, 40, 22, 36, ".", WHITE)]),
+        obj("Hundredths", [45, -26, 0], components=[label(70, 44, 22, 34, "00", CREAM, "Left")]),
     ])
 
 
@@ -288,13 +314,16 @@ def introduction_panel():
     return obj("IntroductionPanel", components=[{"type": "Panel", "m_Alpha": 0, "m_Depth": 80}, fade(0, 1, 0.4)],
                children=[
         obj("Shade", components=[sprite("UI/Shade", 1280, 720, 80, color="#000000", alpha=0.5)]),
-        obj("Window", components=[sprite("UI/PanelRound", 900, 520, 81, kind="Sliced")], children=[
-            obj("Title", [0, 200, 0], components=[label(800, 60, 82, 42, color=INK),
+        obj("Window", components=[sprite("UI/PanelRound", 900, 580, 81, kind="Sliced")], children=[
+            obj("Title", [0, 230, 0], components=[label(800, 60, 82, 42, color=INK),
                                                   key("SoapBox.Introduction.Title")]),
-            obj("Body", [0, 10, 0], components=[label(800, 300, 82, 28, color=INK, align="Left",
+            obj("Body", [0, 50, 0], components=[label(800, 280, 82, 28, color=INK, align="Left",
                                                       overflow="ResizeHeight"),
                                                 key("SoapBox.Introduction.Body")]),
-            obj("CloseButton", [0, -200, 0], components=[
+            # Said once, here: the dark figures are passers-by not reached yet, not a fault.
+            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left"),
+                                                         key("SoapBox.Introduction.Silhouettes")]),
+            obj("CloseButton", [0, -230, 0], components=[
                 sprite("UI/ButtonGreen", 260, 80, 82, kind="Sliced"),
                 {"type": "Button", "onClick": [{"target": "UIRoot/IntroductionPanel", "method": "PlayReverse"}]}],
                 children=[obj("Label", components=[label(240, 56, 83, 30, color=WHITE),
@@ -459,7 +488,8 @@ def main():
     write(scenes / "SoapBox" / "CustomerNumberWidget.scene.json", {"objects": [number_widget_template()]})
     write(scenes / "SoapBox" / "FlyingCoin.scene.json", {"objects": [coin_template()]})
     for name, color in [("Preacher", WHITE), ("Road", "#5A5F66"), ("Pavement", "#B8AFA0"),
-                        ("Building", WHITE), ("SoapBoxCrate", "#A0703C"), ("Lamp", "#3A3F46"), ("Sky", "#9FD3F0")]:
+                        ("SoapBoxCrate", "#A0703C"), ("Lamp", WHITE), ("Sky", "#9FD3F0")] + [
+                        (building_material(i)[len("Street/"):], WHITE) for i in range(BUILDING_LOOKS)]:
         write(materials / (name + ".material.json"),
               {"colors": {"_MainColor": color}, "textures": {"_MainTex": "Street/" + name}})
 

@@ -1,6 +1,7 @@
 // Heap allocations per frame of whole autoplayed sessions, duels included, counted by an
 // operator new hook of this program: a steady frame should allocate nothing.
 
+#include "../common/GameBenchMain.h"
 #include "AllocationCounter.h"
 
 #include "app/ComponentTypes.h"
@@ -138,12 +139,4 @@ BENCHMARK(BM_SessionFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::Log::SetConsoleEnabled(false);
-  RegisterComponentTypes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunGameBenchmarks(argc, argv); }

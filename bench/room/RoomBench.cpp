@@ -4,6 +4,8 @@
 // BM_OpenFollowerPanelOnAKindOf10000: the follower panel's first opening on a kind of 10,000
 // followers (tabs, rule text and the list's rows) plus the frame after it, within 50 ms.
 
+#include "../common/GameBenchMain.h"
+
 #include "app/ComponentTypes.h"
 #include "data/CustomerKind.h"
 #include "data/ZanthoStaticData.h"
@@ -95,12 +97,4 @@ BENCHMARK(BM_OpenFollowerPanelOnAKindOf10000)->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::Log::SetConsoleEnabled(false);
-  RegisterComponentTypes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunGameBenchmarks(argc, argv); }

@@ -2,6 +2,8 @@
 // settlement within 0.5 s wall and 64 MB peak memory; one frame of a session with 12
 // passers-by, an active skill and all its interface within 50 us.
 
+#include "../common/GameBenchMain.h"
+
 #include "app/ComponentTypes.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -131,12 +133,4 @@ BENCHMARK(BM_SessionFrameTwelvePassersByActiveSkill)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  platform::Log::SetConsoleEnabled(false);
-  RegisterComponentTypes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunGameBenchmarks(argc, argv); }

@@ -94,10 +94,6 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr std::string_view CONST_CrowEffect = "CrowParticleEffect";
   static constexpr std::string_view CONST_HeartEffect = "HeartParticleEffect";
   static constexpr std::string_view CONST_SkullEffect = "SkullParticleEffect";
-  static constexpr std::string_view CONST_FlamesBundle = "ab_flamesparticleeffect";
-  static constexpr std::string_view CONST_FlamesAsset = "FlamesParticleEffect";
-  static constexpr std::string_view CONST_AudioBundle = "ab_audiozantho";
-  static constexpr std::string_view CONST_AudioAsset = "ZanthoAudio";
   static constexpr float CONST_CrowEffectSec = 2.0f;
   static constexpr float CONST_HeartEffectSec = 1.5f;
   static constexpr float CONST_FlameEffectSec = 3.0f;

@@ -19,6 +19,7 @@
 #include "progress/LocalTicks.h"
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/CustomerDialogHelper.h"
+#include "soapbox/VariantEffectLoader.h"
 #include "ui/CoordinateTools.h"
 #include "ui/CustomerMaterialHelpers.h"
 
@@ -264,42 +265,9 @@ size_t ConsultSceneManager::EffectCount() const {
 }
 
 platform::Routine ConsultSceneManager::StartCheckLoadVariantEffect() {
-  co_await platform::WaitFrames(1);
-  if (ZanthoStaticData::s_ABFetcher == nullptr) {
-    // Only the start-up sequence makes the bundle fetcher: a consultation opened directly
-    // (--scene) has none by design, and plays without what the effect bundles bring.
-    platform::Log::Info(
-        "StartCheckLoadVariantEffect no bundle fetcher (a direct start): no flame effect or flame sound");
-    co_return;
-  }
-  platform::Weak<ABFetcherLoaderBase> loader(ZanthoStaticData::GetABFetcher());
-  co_await platform::WaitFrames(1);
-  if (!loader) {
-    platform::Log::Warning("StartCheckLoadVariantEffect null == loader");
-    co_return;
-  }
-  if (!loader->IsInitialized() && !loader->HasInitRequest()) loader->StartInitialize();
-  while (loader && !loader->IsInitialized()) co_await platform::WaitFrames(1);
-  if (!loader) co_return;
-
-  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
-      std::string(CONST_FlamesBundle), std::string(CONST_FlamesAsset), [](auto asset) {
-        const auto* flames = dynamic_cast<const platform::SceneDocumentAsset*>(asset.get());
-        if (flames == nullptr) return;
-        platform::Log::Warning("StartCheckLoadVariantEffect FlamesParticleEffect");
-        s_FlamesParticleEffect = flames->Document();
-      }));
-  platform::Weak<platform::AudioSource> flameAudio(m_AudioFlame);
-  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
-      std::string(CONST_AudioBundle), std::string(CONST_AudioAsset), [flameAudio](auto asset) {
-        const auto* clip = dynamic_cast<const platform::AudioClipAsset*>(asset.get());
-        if (clip == nullptr) return;
-        platform::Log::Warning("StartCheckLoadVariantEffect ZanthoAudio");
-        if (platform::AudioSource* audio = flameAudio.Get()) {
-          audio->SetClip(clip->Name());
-          audio->SetClipLength(clip->Length());
-        }
-      }));
+  return LoadVariantEffect(
+      m_AudioFlame,
+      [](std::shared_ptr<const platform::Json> flames) { s_FlamesParticleEffect = std::move(flames); }, {});
 }
 
 }  // namespace zantho

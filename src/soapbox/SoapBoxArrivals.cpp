@@ -13,6 +13,7 @@
 #include "soapbox/rules/SoapBoxCalculation.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"
+#include "ui/CustomerOutfit.h"
 
 #include <algorithm>
 
@@ -149,6 +150,7 @@ SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer(int index, const Soap
   SoapBoxCustomerAI* ai = CreateCustomerObject(data.PrefabName, index, "InitializeCustomer()", true);
   if (ai == nullptr) return nullptr;
   ai->Initialize(data, m_Preacher, m_PatrollPoints, m_AveragePatrollPoint);
+  DressCustomer(*ai);
   ai->SetState(SoapBoxCustomerState::Patrolling);
   ai->SetMaterialColor(platform::Color::Black());
   ai->SetEnabled(!m_IsNormalTimerStop);
@@ -159,6 +161,20 @@ SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer(int index, const Soap
   QueueMessage(platform::Localization::Get(CONST_CustomerAddKey));
   m_Customers.emplace_back(ai);
   return ai;
+}
+
+void SoapBoxSceneManager::DressCustomer(SoapBoxCustomerAI& customer) const {
+  SoapBoxCustomerOutfit* outfit = customer.GetGameObject().GetComponentInChildren<SoapBoxCustomerOutfit>();
+  if (outfit == nullptr) return;
+  std::vector<int> worn(static_cast<std::size_t>(outfit->OutfitCount()), 0);
+  for (const auto& present : m_Customers) {
+    const SoapBoxCustomerAI* other = present.Get();
+    if (other == nullptr || other->m_Data.PrefabName != customer.m_Data.PrefabName) continue;
+    const auto* clothes = other->GetGameObject().GetComponentInChildren<SoapBoxCustomerOutfit>();
+    if (clothes != nullptr && clothes->Outfit() < outfit->OutfitCount())
+      ++worn[static_cast<std::size_t>(clothes->Outfit())];
+  }
+  outfit->Wear(SoapBoxCustomerOutfit::LeastWorn(worn, customer.m_Data.ID));
 }
 
 SoapBoxCustomerAI* SoapBoxSceneManager::InitializeCustomer_Simple(std::string_view kind) {

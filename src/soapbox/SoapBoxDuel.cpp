@@ -218,6 +218,7 @@ void SoapBoxSceneManager::EnableCustomersUIWidget(bool show) {
 
 void SoapBoxSceneManager::ShowPlayerCamera(bool show) {
   if (m_PreacherCameraObject != nullptr) m_PreacherCameraObject->SetActive(show);
+  if (m_DuelBackdrop != nullptr) m_DuelBackdrop->SetActive(show);
   if (m_PreacherRing != nullptr) m_PreacherRing->SetActive(show);
   if (m_WorldCamera == nullptr) return;
   const int layerBit = 1 << m_MainCharacterLayer;
@@ -225,8 +226,21 @@ void SoapBoxSceneManager::ShowPlayerCamera(bool show) {
   m_WorldCamera->SetCullingMask(show ? (mask & ~layerBit) : (mask | layerBit));
 }
 
+void SoapBoxSceneManager::FrameDuelPartner(SoapBoxCustomerAI* partner) {
+  if (SoapBoxCustomerAI* framed = m_FramedPartner.Get()) framed->SetDrawLayer(m_FramedPartnerLayer);
+  if (m_IsFramingPartner && m_WorldCamera != nullptr) m_WorldCamera->SetCullingMask(m_StreetCullingMask);
+  m_FramedPartner.Reset(partner);
+  m_IsFramingPartner = partner != nullptr && m_WorldCamera != nullptr;
+  if (!m_IsFramingPartner) return;
+  m_FramedPartnerLayer = partner->GetGameObject().Layer();
+  m_StreetCullingMask = m_WorldCamera->CullingMask();
+  partner->SetDrawLayer(CONST_DuelPartnerLayer);
+  m_WorldCamera->SetCullingMask(1 << CONST_DuelPartnerLayer);
+}
+
 void SoapBoxSceneManager::SwitchToDuelUI() {
   ShowPlayerCamera(true);
+  FrameDuelPartner(m_DuelCustomer.Get());
   if (m_WorldCameraAnimation != nullptr) {
     SoapBoxCustomerAI* partner = m_DuelCustomer.Get();
     m_WorldCameraAnimation->SetTarget(partner != nullptr ? &partner->GetGameObject() : nullptr);
@@ -239,6 +253,7 @@ void SoapBoxSceneManager::SwitchToDuelUI() {
 }
 
 void SoapBoxSceneManager::SwitchToNormalUI() {
+  FrameDuelPartner(nullptr);
   ShowPlayerCamera(false);
   if (m_WorldCameraAnimation != nullptr) m_WorldCameraAnimation->StartMoveBackToOriginal(false);
   if (m_NormalHeaderTween != nullptr) m_NormalHeaderTween->PlayForward();

@@ -27,6 +27,7 @@
 #include "soapbox/SoapBoxButtonId.h"
 #include "soapbox/SoapBoxScenePaths.h"
 #include "soapbox/SoapBoxSingleAnswerSlider.h"
+#include "soapbox/VariantEffectLoader.h"
 #include "soapbox/VictoryPanelController.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CameraAnimation.h"
@@ -246,6 +247,7 @@ void SoapBoxSceneManager::SetupStructure() {
   m_WorldCamera = SceneFind::ComponentFind<platform::Camera>(world, paths::WorldCamera);
   m_WorldCameraAnimation = SceneFind::ComponentFind<CameraAnimation>(world, paths::WorldCamera);
   m_PreacherCameraObject = SceneFind::ObjectFind(world, paths::PreacherCamera);
+  m_DuelBackdrop = SceneFind::ObjectFind(world, paths::DuelBackdrop);
   m_UICamera = ui != nullptr ? ui->GetComponent<platform::Camera>() : nullptr;
   m_Preacher = SceneFind::ObjectFind(world, paths::Preacher);
   m_PreacherAnimator =
@@ -414,40 +416,12 @@ void SoapBoxSceneManager::TryShowInstructionPanel() {
 }
 
 platform::Routine SoapBoxSceneManager::StartCheckLoadVariantEffect() {
-  co_await platform::WaitFrames(1);
-  if (ZanthoStaticData::s_ABFetcher == nullptr) {
-    // Only the start-up sequence makes the bundle fetcher: a session opened directly (--scene)
-    // has none by design, and plays without what the effect bundles bring.
-    platform::Log::Info(
-        "StartCheckLoadVariantEffect no bundle fetcher (a direct start): no flame effect or flame sound");
-    SoapBoxCustomerAI::PlayWithoutFlames();
-    co_return;
-  }
-  platform::Weak<ABFetcherLoaderBase> loader(ZanthoStaticData::GetABFetcher());
-  co_await platform::WaitFrames(1);
-  if (!loader) co_return;
-  if (!loader->IsInitialized() && !loader->HasInitRequest()) loader->StartInitialize();
-  while (loader && !loader->IsInitialized()) co_await platform::WaitFrames(1);
-  if (!loader) co_return;
-
-  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
-      std::string(CONST_FlamesBundle), std::string(CONST_FlamesAsset), [](auto asset) {
-        const auto* flames = dynamic_cast<const platform::SceneDocumentAsset*>(asset.get());
-        if (flames == nullptr) return;
-        platform::Log::Info("StartCheckLoadVariantEffect FlamesParticleEffect");
-        SoapBoxCustomerAI::s_FlamesParticleEffect = flames->Document();
-      }));
-  platform::Weak<platform::AudioSource> flameAudio(m_FlameAudio);
-  loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
-      std::string(CONST_AudioBundle), std::string(CONST_AudioAsset), [flameAudio](auto asset) {
-        const auto* clip = dynamic_cast<const platform::AudioClipAsset*>(asset.get());
-        if (clip == nullptr) return;
-        platform::Log::Info("StartCheckLoadVariantEffect ZanthoAudio");
-        if (platform::AudioSource* audio = flameAudio.Get()) {
-          audio->SetClip(clip->Name());
-          audio->SetClipLength(clip->Length());
-        }
-      }));
+  return LoadVariantEffect(
+      m_FlameAudio,
+      [](std::shared_ptr<const platform::Json> flames) {
+        SoapBoxCustomerAI::s_FlamesParticleEffect = std::move(flames);
+      },
+      [] { SoapBoxCustomerAI::PlayWithoutFlames(); });
 }
 
 }  // namespace zantho

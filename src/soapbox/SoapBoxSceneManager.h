@@ -112,6 +112,9 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void CheckAndReleaseCustomer();
   std::vector<int> BuildCandidateKindIndices() const;
   SoapBoxCustomerAI* InitializeCustomer(int index, const SoapBoxCustomerData& data);
+  // Puts on the passer-by the outfit of its kind that the present ones of that kind wear
+  // least (its number picks among equals).
+  void DressCustomer(SoapBoxCustomerAI& customer) const;
   // A passer-by of the kind for a picture or a script: its model and number widget, its
   // controller disabled, no data, route or state; whoever makes it sets what it needs.
   SoapBoxCustomerAI* InitializeCustomer_Simple(std::string_view kind);
@@ -202,6 +205,11 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void SwitchToDuelUI();
   void EnableCustomersUIWidget(bool show);
   void ShowPlayerCamera(bool show);
+  // The duel's close-up: the world camera draws the partner alone (on its own layer, over
+  // the backdrop the preacher camera's scene shows); null puts the street back.
+  void FrameDuelPartner(SoapBoxCustomerAI* partner);
+  // The layer the duel partner is drawn on while the close-up shows it.
+  static constexpr int CONST_DuelPartnerLayer = 9;
   int CalculatePatrollerCustomerNumber() const;
   int CalculateFreezeCustomer() const;
   int CalculateValidCustomer() const;
@@ -288,10 +296,6 @@ class SoapBoxSceneManager : public platform::Behaviour {
   static constexpr int CONST_FirstFollowerStoryIndex = 2;
   static constexpr std::string_view CONST_ResponseDirectory = "CustomerResponses/";
   // The variant effects that come from content bundles.
-  static constexpr std::string_view CONST_FlamesBundle = "ab_flamesparticleeffect";
-  static constexpr std::string_view CONST_FlamesAsset = "FlamesParticleEffect";
-  static constexpr std::string_view CONST_AudioBundle = "ab_audiozantho";
-  static constexpr std::string_view CONST_AudioAsset = "ZanthoAudio";
 
  protected:
   void Start() override;
@@ -331,6 +335,12 @@ class SoapBoxSceneManager : public platform::Behaviour {
   platform::Camera* m_WorldCamera = nullptr;
   CameraAnimation* m_WorldCameraAnimation = nullptr;
   platform::GameObject* m_PreacherCameraObject = nullptr;
+  platform::GameObject* m_DuelBackdrop = nullptr;
+  // Who the close-up shows, the layer it came from, and what the world camera drew before.
+  platform::Weak<SoapBoxCustomerAI> m_FramedPartner;
+  int m_FramedPartnerLayer = 0;
+  int m_StreetCullingMask = 0;
+  bool m_IsFramingPartner = false;
   platform::Camera* m_UICamera = nullptr;
   platform::GameObject* m_Preacher = nullptr;
   platform::Animator* m_PreacherAnimator = nullptr;

@@ -8,6 +8,7 @@ namespace zantho::soapbox_paths {
 // Below the world root.
 inline constexpr std::string_view WorldCamera = "WorldCamera";
 inline constexpr std::string_view PreacherCamera = "PreacherCamera";
+inline constexpr std::string_view DuelBackdrop = "DuelBackdrop";
 inline constexpr std::string_view Preacher = "Preacher";
 inline constexpr std::string_view StandingSpots = "StandingSpots";
 inline constexpr std::string_view PatrolPoints = "PatrolPoints";

@@ -7,6 +7,7 @@
 #include "ui/CoordinateTools.h"
 #include "ui/CustomerDialogBackgroundDetector.h"
 #include "ui/CustomerMaterialHelpers.h"
+#include "ui/CustomerOutfit.h"
 #include "ui/LocalPositionMoveTo.h"
 #include "ui/MaterialHolders.h"
 #include "ui/ObjectMotion.h"
@@ -22,6 +23,7 @@ void RegisterPresentationBehaviours() {
   ComponentRegistry::Register<SoapBoxCutomerMaterialColorHelper>("SoapBoxCutomerMaterialColorHelper");
   ComponentRegistry::Register<SoapBoxCutomerStoneMaterialHelper>("SoapBoxCutomerStoneMaterialHelper");
   ComponentRegistry::Register<SoapBoxCutomerFaceMaterialHelper>("SoapBoxCutomerFaceMaterialHelper");
+  ComponentRegistry::Register<SoapBoxCustomerOutfit>("SoapBoxCustomerOutfit");
   ComponentRegistry::Register<CustomerDialogBackgroundDetector>("CustomerDialogBackgroundDetector");
   ComponentRegistry::Register<CoordinateUpdate2DWith3D>("CoordinateUpdate2DWith3D");
   ComponentRegistry::Register<LocalPositionMoveTo>("LocalPositionMoveTo");

@@ -52,6 +52,13 @@ def catalogue():
         sprites[f"Street/{kind}"] = people.street_sprite(kind, "Stay")
         for state in FIGURE_STATES:
             sprites[f"Street/{kind}_{state}"] = people.street_sprite(kind, state)
+    # The passers-by's further outfits, in the same poses.
+    for kind, outfits in people.OUTFITS.items():
+        for index in range(1, len(outfits) + 1):
+            name = people.outfit_name(kind, index)
+            sprites[f"Street/{name}"] = people.street_sprite(name, "Stay")
+            for state in FIGURE_STATES:
+                sprites[f"Street/{name}_{state}"] = people.street_sprite(name, state)
     for index in range(3):
         sprites[f"Street/Preacher_Agree{index}"] = people.preacher_sprite(index)
     # A follower lost in zeal, as the consultation shows it, in its walks and its nod.
@@ -65,6 +72,8 @@ def catalogue():
     sprites["Street/Road"] = room.road_texture()
     sprites["Street/Pavement"] = room.pavement_texture()
     sprites["Street/Building"] = room.building_texture()
+    for index in (1, 2, 3):
+        sprites[f"Street/Building{index}"] = room.building_texture(index)
     sprites["Street/Lamp"] = room.lamp_texture()
     sprites["Street/Sky"] = room.sky_texture()
     # Face textures of the passers-by's face material: calm, and smiling once won over.
@@ -73,7 +82,7 @@ def catalogue():
         sprites[f"Street/{kind}Smile"] = people.face_texture(kind, True)
 
     # Portraits of everyone, and the kind icons named after the kinds.
-    for kind in people.KINDS:
+    for kind in people.PORTRAIT_BACKDROPS:
         sprites[f"Portraits/{kind}"] = people.portrait(kind)
     for kind in people.STREET_KINDS:
         sprites[kind] = people.kind_icon(kind)
@@ -128,6 +137,7 @@ def catalogue():
     sprites["UI/SingleAnswerTrack"] = ui.track()
     sprites["UI/SlideHandle"] = ui.white_square()
     sprites["UI/DuelHeader"] = ui.panel(fill="#7A2E3A", edge=GOLD)
+    sprites["UI/DuelBackdrop"] = ui.duel_backdrop()
     sprites["UI/DuelOffer"] = ui.button("Red", "Normal")
     sprites["UI/PreacherRing"] = ui.spotlight_ring()
     sprites["UI/HeaderBar"] = ui.header_bar()

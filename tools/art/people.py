@@ -49,6 +49,35 @@ KINDS = {
                   bottom="#8E8A96", shoes="#77737F", extras=()),
 }
 
+# More outfits per passer-by kind, so that a crowd of one kind is not one person many times:
+# outfit 0 is the kind's own look above, each further one changes its clothes (and the hair
+# where age allows), keeping what tells the kind at a glance (age by hair and posture, sex by
+# trousers or skirt).
+OUTFITS = {
+    "OldMan": [dict(top="#6E7FA8", bottom="#4E4A44", shoes=HAIR_BLACK),
+               dict(top="#B0785A", bottom="#5B5F6B", hair=HAIR_GREY)],
+    "OldWoman": [dict(top="#7FA37A", bottom="#5A4E6E", hair=HAIR_WHITE),
+                 dict(top="#D9A441", bottom="#7A4E5A")],
+    "AdultMan": [dict(top="#8C3B3B", bottom="#2F3440", hair=HAIR_BLACK),
+                 dict(top="#4F7F5A", bottom="#6B5B4E", shoes=WOOD_DARK, hair=HAIR_BLONDE)],
+    "AdultWoman": [dict(top="#C2574A", bottom="#2E3A4F", hair=HAIR_BROWN, shoes=HAIR_BLACK),
+                   dict(top="#E2C04A", bottom="#5E4B7A", hair="#C0552E")],
+    "YoungMan": [dict(top=RED, bottom="#3E4A61", hair=HAIR_BROWN),
+                 dict(top=YELLOW, bottom="#2E2A33", shoes=RED)],
+    "YoungWoman": [dict(top=TEAL, bottom=PURPLE, hair=HAIR_BLACK),
+                   dict(top=ORANGE, bottom=BLUE_DARK, hair=HAIR_BROWN, shoes=PINK)],
+}
+
+
+def outfit_name(kind, index):
+    """The figure name of a kind's outfit: the kind itself for outfit 0."""
+    return kind if index == 0 else f"{kind}Outfit{index}"
+
+
+for _kind, _outfits in OUTFITS.items():
+    for _index, _changes in enumerate(_outfits, start=1):
+        KINDS[outfit_name(_kind, _index)] = dict(KINDS[_kind], **_changes)
+
 STREET_KINDS = ("OldMan", "OldWoman", "AdultMan", "AdultWoman", "YoungMan", "YoungWoman", "PoliceMen")
 PORTRAIT_BACKDROPS = {
     "OldMan": "#E7DCC4", "OldWoman": "#EBD3E1", "AdultMan": "#CFE0F2", "AdultWoman": "#CDEDEA",

@@ -403,10 +403,18 @@ def building_texture(index=0):
 
 
 def lamp_texture():
-    svg = Svg(64, 512)
-    svg.add(rect(26, 60, 12, 440, "#F4F4F4", 5, stroke=INK, width=4), rect(14, 488, 36, 20, "#F4F4F4", 6, stroke=INK, width=4),
-            path("M8 60 L56 60 L46 20 L18 20 Z", fill="#F4F4F4", stroke=INK, width=4),
-            rect(18, 56, 28, 16, WHITE, 4, stroke=INK, width=3))
+    """A street lamp standing on its own (drawn as an upright picture): a cast-iron post on
+    a stepped foot, a lantern with a warm light and a cap."""
+    svg = Svg(128, 512)
+    iron, iron_light = "#34495E", "#4F6A80"
+    svg.add(circle(64, 92, 58, svg.radial([(0, "#FFE9A8", 0.55), (1, "#FFE9A8", 0)])))
+    svg.add(rect(40, 476, 48, 30, iron, 6, stroke=INK, width=4), rect(48, 456, 32, 24, iron_light, 5, stroke=INK, width=4))
+    svg.add(rect(56, 150, 16, 312, iron, 6, stroke=INK, width=4), rect(60, 160, 4, 290, iron_light, 2))
+    svg.add(rect(50, 236, 28, 12, iron_light, 4, stroke=INK, width=3), rect(50, 140, 28, 14, iron_light, 4, stroke=INK, width=3))
+    svg.add(path("M40 60 L88 60 L80 138 L48 138 Z", fill="#FFE29A", stroke=INK, width=4),
+            line([(64, 62), (64, 136)], INK, 3), rect(44, 132, 40, 10, iron, 4, stroke=INK, width=3),
+            path("M32 62 L96 62 L82 38 L46 38 Z", fill=iron, stroke=INK, width=4),
+            circle(64, 32, 8, iron_light, stroke=INK, width=3))
     return svg
 
 

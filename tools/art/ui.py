@@ -4,6 +4,8 @@ Panels and buttons are drawn so that they slice well: even borders and corner ra
 a quarter of the smaller side.
 """
 
+import math
+
 from svgkit import (INK, CREAM, SAND, WHITE, RED, RED_DARK, GREEN, GREEN_DARK, BLUE, BLUE_DARK, ORANGE,
                     PURPLE, PURPLE_DARK, TEAL, YELLOW, GOLD, GREY, GREY_LIGHT, Svg, rect, circle, ellipse, path, polygon, line,
                     group, rounded_box, star_points, SHADOW_OPACITY)
@@ -313,6 +315,28 @@ def spotlight_ring():
     svg = Svg(400, 340)
     svg.add(path("M200 30 L330 300 L70 300 Z", fill=YELLOW, opacity=0.18))
     svg.add(ellipse(200, 296, 170, 36, "none", stroke=GOLD, width=10), ellipse(200, 296, 170, 36, "none", stroke=WHITE, width=3))
+    return svg
+
+
+def duel_backdrop():
+    """Behind the duel's close-up: a stage in the house colours, rays from a glow where the
+    partner stands, a floor to stand on. Plain enough that both figures read on it."""
+    w, h = 640, 360
+    svg = Svg(w, h)
+    svg.add(rect(0, 0, w, h, svg.gradient([(0, "#4B2E6B"), (0.65, "#7A3A6E"), (1, "#9A4A62")])))
+    cx, cy = 320, 150  # where the partner stands in the close-up
+    for i in range(12):  # rays, every other one lit
+        a0, a1 = i * 30, i * 30 + 15
+        far = 900
+        p0 = (cx + far * math.cos(math.radians(a0)), cy + far * math.sin(math.radians(a0)))
+        p1 = (cx + far * math.cos(math.radians(a1)), cy + far * math.sin(math.radians(a1)))
+        svg.add(polygon([(cx, cy), p0, p1], WHITE, opacity=0.06))
+    svg.add(circle(cx, cy, 170, svg.radial([(0, "#FFD9A0", 0.55), (1, "#FFD9A0", 0)])))
+    svg.add(rect(0, 262, w, 98, svg.gradient([(0, "#5A3358"), (1, "#3D2747")])))
+    svg.add(rect(0, 258, w, 6, GOLD, opacity=0.5))
+    svg.add(ellipse(cx, 300, 150, 26, "#2E1F38", opacity=0.45))
+    for x, y, r in ((70, 60, 5), (150, 120, 3), (560, 50, 4), (610, 170, 3), (250, 40, 3), (520, 230, 2)):
+        svg.add(polygon(star_points(x, y, r * 2.2, r), YELLOW, opacity=0.7))
     return svg
 
 

@@ -86,6 +86,11 @@ GameObject* GameObject::FindInScenes(std::string_view path) {
   return search(SceneManager::KeptScene());
 }
 
+void GameObject::SetLayerRecursively(int layer) {
+  m_Layer = layer;
+  for (GameObject* child : Children()) child->SetLayerRecursively(layer);
+}
+
 void GameObject::SetActive(bool active) {
   if (m_ActiveSelf == active) return;
   m_ActiveSelf = active;

@@ -46,6 +46,8 @@ class GameObject final : public Object {
   void SetActive(bool active);
   int Layer() const { return m_Layer; }
   void SetLayer(int layer) { m_Layer = layer; }
+  // The layer of the object and everything below it.
+  void SetLayerRecursively(int layer);
   bool IsPendingDestroy() const { return m_PendingDestroy; }
   Scene* GetScene() const { return m_Scene; }
 

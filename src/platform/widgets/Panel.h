@@ -17,8 +17,11 @@ class Panel : public UiRect {
   void SetClipOffset(const glm::vec2& offset) { m_ClipOffset = offset; }
   bool Clips() const { return m_ClipSize.x > 0.0f && m_ClipSize.y > 0.0f; }
 
-  // Whether the object lies in a panel faded out to alpha 0 (its own panel included):
-  // nothing there is seen, so nothing there may take a tap, however it was faded.
+  // Faded out to alpha 0, or its alpha tween playing towards 0: a panel put away still
+  // shows for its fade, but what it held is gone for the player.
+  bool IsFadedOrFadingOut() const;
+  // Whether the object lies in such a panel (its own panel included): nothing there may
+  // take a tap, however it was faded.
   static bool IsFadedOut(const GameObject& object);
 
   void Fields(FieldVisitor& v) override;

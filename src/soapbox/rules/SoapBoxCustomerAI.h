@@ -180,6 +180,9 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   // Keeps the number widget over the passer-by while it shows (always when forced).
   void UpdateUI(bool force);
   void KillAllEffects();
+  // Draws it, and the effects shown on it, on that layer (the duel's close-up shows one
+  // passer-by alone).
+  void SetDrawLayer(int layer);
   // Shows one of its effects by template name (CONST_SurpriseEffect, CONST_HeartEffect,
   // CONST_CrowEffect or CONST_FlameEffect) for a replay or a script; a lasting one stays
   // until the passer-by goes. Answers the effect; null for another name or no template.

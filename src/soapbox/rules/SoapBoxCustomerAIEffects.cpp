@@ -86,7 +86,16 @@ platform::GameObject* SoapBoxCustomerAI::ShowSurpriseEffect(bool lasting) {
   return surprise;
 }
 
+void SoapBoxCustomerAI::SetDrawLayer(int layer) {
+  GetGameObject().SetLayerRecursively(layer);
+  for (const auto& effect : m_EffectObjs) {
+    if (platform::GameObject* shown = effect.Get()) shown->SetLayerRecursively(layer);
+  }
+}
+
 void SoapBoxCustomerAI::AddEffect(platform::GameObject& effect, float lifetimeSec) {
+  // Drawn where the passer-by is drawn.
+  effect.SetLayerRecursively(GetGameObject().Layer());
   m_EffectObjs.emplace_back(&effect);
   m_CurrentEffect.Reset(&effect);
   if (lifetimeSec > 0.0f)

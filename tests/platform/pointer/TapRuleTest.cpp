@@ -1,5 +1,5 @@
-// Where a tap lands: nothing inside a panel faded out to alpha 0 takes it, however the
-// panel came to be faded, so the tap reaches what is drawn below.
+// Where a tap lands: nothing inside a panel faded out to alpha 0 (or fading out) takes it,
+// however the panel came to be faded, so the tap reaches what is drawn below.
 
 #include "platform/backends/headless/SceneHarness.h"
 #include "platform/backends/pointer/PointerRouter.h"
@@ -86,6 +86,26 @@ TEST_F(TapRuleTest, APanelFadedByItsTweenTakesNoTapEither) {
   TapCentre();
   EXPECT_EQ(m_LaterTaps, 0);
   EXPECT_EQ(m_StreetTaps, 1);
+}
+
+TEST_F(TapRuleTest, APanelOnItsWayOutTakesNoTapWhileItStillShows) {
+  auto& fade = m_Dialog->GetGameObject().AddComponent<TweenAlpha>();
+  fade.SetFrom(0.0f);
+  fade.SetTo(1.0f);
+  fade.SetDuration(0.5f);
+  fade.PlayForward();
+  m_Harness.StepSeconds(0.2f);
+  TapCentre();  // fading in: the dialog is there for the player
+  EXPECT_EQ(m_LaterTaps, 1);
+  m_Harness.StepSeconds(0.5f);
+  fade.PlayReverse();
+  m_Harness.Step();
+  ASSERT_GT(m_Dialog->Alpha(), 0.5f);
+  TapCentre();
+  EXPECT_EQ(m_LaterTaps, 1);
+  EXPECT_EQ(m_StreetTaps, 1);
+  m_Harness.Press("Dialog/Later");  // sent straight to it: refused as well
+  EXPECT_EQ(m_LaterTaps, 1);
 }
 
 TEST_F(TapRuleTest, EventsSentStraightToAControlInAFadedPanelAreRefused) {

@@ -25,7 +25,7 @@ struct WalkState {
   const Camera* camera = nullptr;
   const Panel* panel = nullptr;
   std::optional<SurfaceRect> clip;
-  bool fadedOut = false;  // inside a panel at alpha 0: drawn as nothing, takes no taps
+  bool fadedOut = false;  // inside a panel faded (or fading) out: takes no taps
 };
 
 float Cross(const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; }
@@ -77,7 +77,7 @@ class Walker {
     const SurfaceMapping mapping(state.camera);
     if (const Panel* panel = object.GetComponent<Panel>(); panel != nullptr && panel->Enabled()) {
       state.panel = panel;
-      if (panel->Alpha() <= 0.0f) state.fadedOut = true;
+      if (panel->IsFadedOrFadingOut()) state.fadedOut = true;
       if (panel->Clips()) {
         const glm::vec2 half = panel->ClipSize() * 0.5f;
         const SurfaceRect rect =

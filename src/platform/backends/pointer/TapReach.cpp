@@ -52,7 +52,7 @@ TapReach ReachOf(const SceneSnapshot& scene, const GameObject& object) {
   }
   const std::optional<glm::vec2> point = TapPoint(scene, object);
   if (!point) {
-    reach.reason = "it takes no taps now (no touch area, disabled, or in a faded-out panel)";
+    reach.reason = "it takes no taps now (no touch area, disabled, or in a panel faded or fading out)";
     return reach;
   }
   reach.point = *point;
