@@ -321,7 +321,8 @@ def introduction_panel():
                                                       overflow="ResizeHeight"),
                                                 key("SoapBox.Introduction.Body")]),
             # Said once, here: the dark figures are passers-by not reached yet, not a fault.
-            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left"),
+            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left",
+                                                                               overflow="ShrinkContent", min_size=19),
                                                          key("SoapBox.Introduction.Silhouettes")]),
             obj("CloseButton", [0, -230, 0], components=[
                 sprite("UI/ButtonGreen", 260, 80, 82, kind="Sliced"),

@@ -21,7 +21,9 @@ constexpr platform::Color CONST_PanelFace{1.0f, 247.0f / 255.0f, 232.0f / 255.0f
 // The contrast ratio of two colours as the web's accessibility guidelines define it (1 to 21).
 float Contrast(const platform::Color& a, const platform::Color& b) {
   const auto luminance = [](const platform::Color& c) {
-    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    const auto channel = [](float v) {
+      return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
     return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
   };
   const float la = luminance(a);
@@ -56,16 +58,18 @@ TEST_F(ReadabilityTest, EveryTextOfTheEndPanelReadsOnItsFace) {
 
 TEST_F(ReadabilityTest, TextsOverTheStreetAreOutlinedInAContrastingColour) {
   // The number over a head is one widget per passer-by: its template is what each is made of.
-  ASSERT_NE(platform::GameObject::Instantiate("SoapBox/CustomerNumberWidget", m_Harness->Find("UIRoot")), nullptr);
-  for (const char* path :
-       {"UIRoot/CustomerNumberWidget/Value", "UIRoot/CountDownNumber", "UIRoot/SkillButtonZone/SkillButton/Label"}) {
+  ASSERT_NE(platform::GameObject::Instantiate("SoapBox/CustomerNumberWidget", m_Harness->Find("UIRoot")),
+            nullptr);
+  for (const char* path : {"UIRoot/CustomerNumberWidget/Value", "UIRoot/CountDownNumber",
+                           "UIRoot/SkillButtonZone/SkillButton/Label"}) {
     const platform::Label* label = LabelAt(path);
     ASSERT_NE(label, nullptr) << path;
     EXPECT_EQ(label->Effect(), platform::LabelEffect::Outline) << path;
     EXPECT_GE(Contrast(label->GetColor(), label->EffectColor()), 4.5f) << path;
     // A fall is written in red over the same outline: it reads too.
-    if (std::string(path).ends_with("Value"))
+    if (std::string(path).ends_with("Value")) {
       EXPECT_GE(Contrast(platform::Color{1, 0, 0, 1}, label->EffectColor()), 3.0f);
+    }
   }
 }
 
@@ -85,8 +89,10 @@ TEST_F(ReadabilityTest, TheLastSecondsStandBesideThePreacherAndAboveTheBubbles) 
   const glm::vec2 top = onInterface(preacher + glm::vec3(0.65f, 2.0f, 0.0f));
   const float left = std::min(foot.x, top.x);
   const float right = std::max(foot.x, top.x);
-  const bool over = at.x + b.min.x < right && at.x + b.max.x > left && at.y + b.min.y < top.y && at.y + b.max.y > foot.y;
-  EXPECT_FALSE(over) << "count " << at.x + b.min.x << ".." << at.x + b.max.x << ", preacher " << left << ".." << right;
+  const bool over =
+      at.x + b.min.x < right && at.x + b.max.x > left && at.y + b.min.y < top.y && at.y + b.max.y > foot.y;
+  EXPECT_FALSE(over) << "count " << at.x + b.min.x << ".." << at.x + b.max.x << ", preacher " << left << ".."
+                     << right;
   const auto* bubble = m_Harness->Get<platform::Sprite>("UIRoot/CustomerDialog/Background");
   const auto* bubbleText = m_Harness->Get<platform::Label>("UIRoot/CustomerDialog/Label");
   ASSERT_NE(bubble, nullptr);
