@@ -27,6 +27,7 @@ WHITE = "#FFFFFF"
 INK = "#1E2A3A"
 GOLD = "#FFD84A"
 CREAM = "#FFF6E0"
+OUTLINE = "#1E1A24"  # the outline of texts that stand on the street itself
 
 
 # ---- small builders ---------------------------------------------------------------
@@ -57,7 +58,9 @@ def sprite(name, w, h, depth, color=None, kind=None, alpha=None, **extra):
     return c
 
 
-def label(w, h, depth, size, text=None, color=None, align=None, overflow=None):
+def label(w, h, depth, size, text=None, color=None, align=None, overflow=None, outline=None, min_size=None):
+    """A label; `outline` gives it an outline of that colour, `min_size` is how small a
+    ShrinkContent label may print."""
     c = {"type": "Label", "m_Width": w, "m_Height": h, "m_Depth": depth, "m_FontSize": size}
     if text is not None:
         c["m_Text"] = text
@@ -67,6 +70,11 @@ def label(w, h, depth, size, text=None, color=None, align=None, overflow=None):
         c["m_Alignment"] = align
     if overflow:
         c["m_Overflow"] = overflow
+    if min_size:
+        c["m_MinFontSize"] = min_size
+    if outline:
+        c["m_Effect"] = "Outline"
+        c["m_EffectColor"] = outline
     return c
 
 
@@ -229,7 +237,7 @@ def option_bank():
         sprite("UI/OptionButton", 360, 116, 31, kind="Sliced"),
         {"type": "Button"},
         {"type": "PlayerOptionOnPress"},
-    ], children=[obj("Label", components=[label(330, 96, 32, 24, color=INK, overflow="ClampContent")])])
+    ], children=[obj("Label", components=[label(330, 96, 32, 24, color=INK, overflow="ShrinkContent", min_size=17)])])
     single = obj("SingleAnswerController", [0, 110, 0], active=False, children=[
         obj("Track", components=[sprite("UI/SingleAnswerTrack", 760, 64, 30, kind="Sliced", alpha=0.85)]),
         obj("Parent", components=[sprite("UI/SlideHandle", 760, 64, 31, alpha=0.01),
@@ -256,6 +264,8 @@ def skill_zone():
         {"type": "SkillButtonController"}], children=[
         obj("Background", [0, -78, 0], components=[sprite("UI/SkillNamePlate", 170, 40, 33, kind="Sliced")],
             children=[obj("SkillNameLabel", components=[label(160, 34, 34, 20, color=CREAM)])]),
+        # The track the charge fills: the whole button, dimmed, under the filling wedge.
+        obj("Track", components=[sprite("UI/SkillButtonRound", 120, 120, 32, color="#3A3446", alpha=0.75)]),
         obj("SkillButton", components=[
             sprite("UI/SkillButtonRound", 120, 120, 33, kind="Filled", m_FillDirection="Radial360"),
             click("TryPressSkillButton"),
@@ -263,7 +273,7 @@ def skill_zone():
              "m_Duration": 0.15, "m_Style": "PingPong"},
         ], children=[
             obj("RedButton", active=False, components=[sprite("UI/SkillButtonActive", 120, 120, 34)]),
-            obj("Label", components=[label(110, 40, 35, 22, color=WHITE)]),
+            obj("Label", components=[label(110, 40, 35, 22, color=WHITE, outline=OUTLINE)]),
         ]),
     ])
 
@@ -311,7 +321,8 @@ def introduction_panel():
                                                       overflow="ResizeHeight"),
                                                 key("SoapBox.Introduction.Body")]),
             # Said once, here: the dark figures are passers-by not reached yet, not a fault.
-            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left"),
+            obj("Silhouettes", [0, -130, 0], components=[label(800, 64, 82, 24, color="#5A4A6A", align="Left",
+                                                                               overflow="ShrinkContent", min_size=19),
                                                          key("SoapBox.Introduction.Silhouettes")]),
             obj("CloseButton", [0, -230, 0], components=[
                 sprite("UI/ButtonGreen", 260, 80, 82, kind="Sliced"),
@@ -375,7 +386,8 @@ def hold_guide_panel():
         {"type": "Panel", "m_Alpha": 0, "m_Depth": 58}, fade(0, 1, 0.25), {"type": "PanelHelper"}], children=[
         obj("Background", components=[sprite("UI/PanelDark", 520, 64, 58, kind="Sliced", alpha=0.85)]),
         obj("Picture", [-220, 0, 0], components=[sprite("HoldOption", 60, 60, 59)]),
-        obj("Label", [30, 0, 0], components=[label(420, 52, 59, 24, color=CREAM), key("Tutorial.HoldOptionGuide")]),
+        obj("Label", [30, 0, 0], components=[label(420, 52, 59, 24, color=CREAM, overflow="ShrinkContent", min_size=18),
+                                             key("Tutorial.HoldOptionGuide")]),
     ])
 
 
@@ -386,8 +398,10 @@ def ui(tutorial=False):
         {"type": "Camera", "m_Orthographic": True, "m_OrthographicSize": 360, "m_Depth": 1},
     ], children=[
         obj("CustomerWidgets"),
-        obj("CountDownNumber", [0, 110, 0], components=[
-            label(400, 220, 25, 180, "", "#FF5A4A"),
+        # The last seconds, big, to the left of the preacher (who stands in the middle) and
+        # above the passers-by's bubbles.
+        obj("CountDownNumber", [-420, 140, 0], components=[
+            label(300, 170, 40, 150, "", "#FF5A4A", outline=OUTLINE),
             {"type": "TweenScale", "enabled": False, "m_From": [1.8, 1.8, 1.8], "m_To": [1, 1, 1],
              "m_Duration": 0.4, "m_Curve": "EaseOut"},
             fade(1, 0, 0.6, 0.35),
@@ -428,9 +442,9 @@ def interactive_template():
 
 def number_widget_template():
     return obj("CustomerNumberWidget", children=[
-        obj("Value", [0, 200, 0], components=[
-            label(160, 44, 24, 32, "", WHITE),
-            {"type": "TweenPosition", "enabled": False, "m_From": [0, 200, 0], "m_To": [0, 250, 0],
+        obj("Value", [0, 20, 0], components=[
+            label(200, 44, 24, 32, "", WHITE, outline=OUTLINE),
+            {"type": "TweenPosition", "enabled": False, "m_From": [0, 20, 0], "m_To": [0, 60, 0],
              "m_Duration": 0.8, "m_Curve": "EaseOut"},
             fade(1, 0, 0.5, 0.6),
         ]),

@@ -13,6 +13,7 @@ struct WindowRun {
   std::string screenshotFile;  // written after the last frame
   std::string frameTimesFile;
   bool offscreenWithoutDisplay = false;  // pictures are wanted even without a display
+  double fixedStep = 0.0;                // game seconds per frame; 0: the measured time
 };
 
 // For a run with a window, before anything else: zantho-window takes this process over

@@ -12,6 +12,7 @@ std::int64_t PlayWithWindow(const WindowRun& run, std::int64_t frames) {
   window.screenshotFile = run.screenshotFile;
   window.frameTimesFile = run.frameTimesFile;
   window.offscreenWithoutDisplay = run.offscreenWithoutDisplay;
+  window.fixedStep = run.fixedStep;
   return platform::PlayInWindow(window, frames);
 }
 

@@ -127,6 +127,10 @@ int Run(const Options& options) {
     window.screenshotFile = options.screenshot;
     window.frameTimesFile = options.frameTimes;
     window.offscreenWithoutDisplay = wantsPictures;
+    // A seeded simple player plays the same session every time, as headless: each frame is
+    // the same step of game time however long it took to draw.
+    if (options.seed && options.autoplay)
+      window.fixedStep = platform::HeadlessBackend::CONST_DefaultFrameTime;
     zantho::PlayWithWindow(window, options.frames);
   }
   if (platform::HeadlessBackend::StopRequested())

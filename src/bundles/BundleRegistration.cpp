@@ -5,6 +5,7 @@
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
 #include "bundles/CheckABVariant.h"
+#include "bundles/LanguageOptions.h"
 #include "bundles/LoaderExample.h"
 #include "platform/core/ComponentRegistry.h"
 #include "platform/core/ProcessState.h"
@@ -15,6 +16,7 @@ void RegisterBundleComponents() {
   platform::ComponentRegistry::Register<LoaderExample>("LoaderExample");
   platform::ComponentRegistry::Register<ABFetcherLoaderBase>("ABFetcherLoaderBase");
   platform::ComponentRegistry::Register<CheckABVariant>("CheckABVariant");
+  platform::ComponentRegistry::Register<LanguageOptions>("LanguageOptions");
   platform::ComponentRegistry::Register<ABDownloader>("ABDownloader");
   platform::ComponentRegistry::Register<ABChangeSceneReleaser>("ABChangeSceneReleaser");
   platform::ProcessState::RegisterReset("zantho::BundleManager", &BundleManager::Reset);

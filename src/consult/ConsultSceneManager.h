@@ -100,7 +100,8 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr float CONST_Level7AnimationSec = 5.0f;
   static constexpr glm::vec3 s_AboveHeadPosition{0.0f, 2.0f, 0.0f};
   static constexpr glm::vec3 s_CrowMoveShiftHeadPosition{-0.5f, 0.0f, 0.0f};
-  static constexpr glm::vec3 CONST_CustomerDialogInitPos{800.0f, 300.0f, 0.0f};
+  // Off a 16:9 screen for a bubble up to 720 wide.
+  static constexpr glm::vec3 CONST_CustomerDialogInitPos{1000.0f, 300.0f, 0.0f};
   static constexpr float CONST_BubbleShift = 0.4f;
 
   std::string ReligionLevelKey = "Consult.ReligionLevel.";

@@ -2,7 +2,6 @@
 // configuration panel with the replays, the store page, the title line, the language
 // and the sound, the upload of the player's own line, and the achievement points.
 
-#include "bundles/CheckABVariant.h"
 #include "data/NumberText.h"
 #include "data/ZanthoStaticData.h"
 #include "network/CalanderRequest.h"
@@ -136,7 +135,6 @@ void RoomManager::SetupSystemConfigPanel() {
   ShowSystemConfigReplayFeature(replayActive);
   if (platform::Toggle* sound = config->SoundSwitch()) sound->SetValue(SoundSetting::IsOn());
   config->ShowRow(SystemConfigPanelHelper::CONST_WatchAdvertisementRow, false);
-  config->RefreshLanguageMarks(platform::Localization::Language());
 }
 
 void RoomManager::LoadTalkStrategyBank() {
@@ -319,10 +317,8 @@ void RoomManager::TryChangeSound(bool on) {
 }
 
 void RoomManager::OnChangeLanguage() {
-  const std::string language = platform::Localization::Language();
-  CheckABVariant::CheckVariantByKey(language);
+  // The panel's language row marks the language and switches the content variant itself.
   if (SystemConfigPanelHelper* config = m_SystemConfigPanel.Get()) {
-    config->RefreshLanguageMarks(language);
     const bool valid = !ZanthoStaticData::s_ReplayData.empty();
     config->SetSoapBoxReplayButtonText(valid);
     config->SetVictoryReplayButtonText(valid);

@@ -73,16 +73,4 @@ void SystemConfigPanelHelper::SetupStorePage(std::string_view platformName) {
   ShowRow(iOS ? CONST_GooglePlayRowPath : CONST_AppStoreRowPath, false);
 }
 
-void SystemConfigPanelHelper::RefreshLanguageMarks(std::string_view language) const {
-  const platform::Grid* grid = m_Grid.Get();
-  const platform::GameObject* options =
-      grid != nullptr ? grid->GetGameObject().Find(CONST_LanguageRowPath) : nullptr;
-  if (options == nullptr) return;
-  for (platform::GameObject* option : options->Children()) {
-    // The netizen variant is a way of writing Traditional Chinese, not a language of its own.
-    const bool current = language.starts_with(option->Name());
-    if (platform::GameObject* check = option->Find("Check")) check->SetActive(current);
-  }
-}
-
 }  // namespace zantho

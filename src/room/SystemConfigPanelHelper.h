@@ -35,9 +35,6 @@ class SystemConfigPanelHelper : public PanelHelper {
   static constexpr std::string_view CONST_WatchAdvertisementRow = "WatchAdvertisement";
   static constexpr std::string_view CONST_DictionaryButtonPath = "Dictionary/Button";
   static constexpr std::string_view CONST_UploadButtonPath = "Upload/Button";
-  // One row per interface language the player can pick, each named after its language
-  // and carrying the mark "Check" that shows the current one.
-  static constexpr std::string_view CONST_LanguageRowPath = "Language/Options";
 
   void ResetGrid();
   void SetSoapBoxReplayButtonText(bool valid);
@@ -46,8 +43,6 @@ class SystemConfigPanelHelper : public PanelHelper {
   void ShowRow(std::string_view row, bool show) const;
   // Links the store page of the running platform and hides the other badge.
   void SetupStorePage(std::string_view platformName);
-  // Marks the language in use.
-  void RefreshLanguageMarks(std::string_view language) const;
 
   platform::Button* SoapBoxReplayButton() const { return m_SoapBoxReplayButton.Get(); }
   platform::Button* VictoryReplayButton() const { return m_VictoryReplayButton.Get(); }

@@ -22,6 +22,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/world/Material.h"
+#include "soapbox/BubblePlacement.h"
 #include "ui/CountDownTimer.h"
 
 #include <glm/vec3.hpp>
@@ -263,12 +264,18 @@ class SoapBoxSceneManager : public platform::Behaviour {
   void EndDialog();
   // The bubble over passer-by `customerIndex` (its index in m_Customers) for 3 s.
   void ShowCustomerDialog(int customerIndex, std::string_view text);
+  glm::vec3 WorldOnInterface(const glm::vec3& world) const;
+  glm::vec3 ScreenPointOnInterface(const glm::vec3& screen) const;
   bool IsCustomerDialogShowing() const { return m_CustomerDialogIng; }
   int CustomerDialogCustomerIndex() const { return m_CustomerDialogCustomerIndex; }
 
   static constexpr float CONST_CustomerDialogSec = 3.0f;
   static constexpr float CONST_CustomerDialogShowRate = 0.2f;
-  static constexpr glm::vec3 CONST_CustomerDialogInitPos{800.0f, 300.0f, 0.0f};
+  // Off a 16:9 screen for a bubble up to 720 wide (its centre is its position).
+  static constexpr glm::vec3 CONST_CustomerDialogInitPos{1000.0f, 300.0f, 0.0f};
+  // What the bubble keeps clear of and stays inside, in the bubble's parent's coordinates.
+  InterfaceRect PreacherOnInterface() const;
+  InterfaceRect ScreenOnInterface() const;
 
   // Fixed numbers of the session.
   static constexpr float CONST_ArrivalIntervalSec = 5.0f;

@@ -7,12 +7,14 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
+#include "soapbox/BubblePlacement.h"
 #include "soapbox/MessageQueueController.h"
 #include "soapbox/SoapBoxSceneManager.h"
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 #include "ui/CoordinateTools.h"
 #include "ui/ReplacePlaceholder.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -61,13 +63,51 @@ void SoapBoxSceneManager::ShowCustomerDialog(int customerIndex, std::string_view
                                             m_CustomerDialog);
   }
   platform::Transform& transform = m_CustomerDialog->GetTransform();
-  glm::vec3 position = transform.LocalPosition();
-  const float halfWidth = m_CustomerDialogSprite != nullptr ? m_CustomerDialogSprite->Width() * 0.5f : 0.0f;
-  const bool onTheRight = position.x > 0.0f;
+  const glm::vec3 head = transform.LocalPosition();
+  const glm::vec2 size = m_CustomerDialogSprite != nullptr
+                             ? glm::vec2(m_CustomerDialogSprite->Width(), m_CustomerDialogSprite->Height())
+                             : glm::vec2(0.0f);
+  const BubblePlacement placement = PlaceBubble(head, size, PreacherOnInterface(), ScreenOnInterface());
   if (m_CustomerDialogSprite != nullptr)
-    m_CustomerDialogSprite->SetSpriteName(std::string(onTheRight ? CONST_BubbleRight : CONST_BubbleLeft));
-  position.x += onTheRight ? -halfWidth : halfWidth;
-  transform.SetLocalPosition(position);
+    m_CustomerDialogSprite->SetSpriteName(
+        std::string(placement.tailOnTheRight ? CONST_BubbleRight : CONST_BubbleLeft));
+  transform.SetLocalPosition(glm::vec3(placement.centre, head.z));
+}
+
+glm::vec3 SoapBoxSceneManager::WorldOnInterface(const glm::vec3& world) const {
+  if (m_WorldCamera == nullptr || m_UICamera == nullptr || m_CustomerDialog == nullptr)
+    return glm::vec3(0.0f);
+  const glm::vec3 screen = m_WorldCamera->WorldToScreenPoint(world);
+  return ScreenPointOnInterface(screen);
+}
+
+glm::vec3 SoapBoxSceneManager::ScreenPointOnInterface(const glm::vec3& screen) const {
+  const glm::vec3 onInterface = m_UICamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0.0f));
+  const platform::GameObject* parent = m_CustomerDialog->Parent();
+  return parent != nullptr ? parent->GetTransform().InverseTransformPoint(onInterface) : onInterface;
+}
+
+InterfaceRect SoapBoxSceneManager::PreacherOnInterface() const {
+  if (m_Preacher == nullptr || m_WorldCamera == nullptr || m_UICamera == nullptr) return {};
+  // The preacher from the soapbox's foot to over the head, as wide as the soapbox.
+  const glm::vec3 feet = m_Preacher->GetTransform().Position();
+  InterfaceRect rect{glm::vec2(std::numeric_limits<float>::max()),
+                     glm::vec2(std::numeric_limits<float>::lowest())};
+  for (const glm::vec3 corner : {glm::vec3(-0.65f, -0.5f, 0.0f), glm::vec3(0.65f, -0.5f, 0.0f),
+                                 glm::vec3(-0.65f, 2.0f, 0.0f), glm::vec3(0.65f, 2.0f, 0.0f)}) {
+    const glm::vec2 point = WorldOnInterface(feet + corner);
+    rect.min = glm::min(rect.min, point);
+    rect.max = glm::max(rect.max, point);
+  }
+  return rect;
+}
+
+InterfaceRect SoapBoxSceneManager::ScreenOnInterface() const {
+  if (m_UICamera == nullptr || m_CustomerDialog == nullptr) return {};
+  const glm::vec4 pixels = m_UICamera->PixelRect();
+  const glm::vec2 a = ScreenPointOnInterface(glm::vec3(pixels.x, pixels.y, 0.0f));
+  const glm::vec2 b = ScreenPointOnInterface(glm::vec3(pixels.x + pixels.z, pixels.y + pixels.w, 0.0f));
+  return {glm::min(a, b), glm::max(a, b)};
 }
 
 void SoapBoxSceneManager::CheckCustomerDialog() {

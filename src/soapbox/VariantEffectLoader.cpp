@@ -33,7 +33,8 @@ platform::Routine LoadVariantEffect(platform::Weak<platform::AudioSource> flameA
   if (!loader) co_return;
 
   loader->StartRoutine(loader->CheckAndLoadAsset_Callback(
-      std::string(CONST_FlamesBundle), std::string(CONST_FlamesAsset), [onFlames = std::move(onFlames)](auto asset) {
+      std::string(CONST_FlamesBundle), std::string(CONST_FlamesAsset),
+      [onFlames = std::move(onFlames)](auto asset) {
         const auto* flames = dynamic_cast<const platform::SceneDocumentAsset*>(asset.get());
         if (flames == nullptr) return;
         platform::Log::Info("StartCheckLoadVariantEffect FlamesParticleEffect");

@@ -83,14 +83,14 @@ TEST_F(ScriptBinaryTest, StepsPrintControlsRecordAndStoreAndTheEndOfTheFileQuits
   EXPECT_NE(run.output.find("ui UIRoot/StartButton active=1 alpha=1 text=\"Start\" value=\n"),
             std::string::npos)
       << run.output;
-  // The start, the tutorial skip, the deletion and this platform's store badge; the hidden
-  // confirmation panel's controls take no taps.
-  for (const char* control :
-       {"StartButton", "SkipTutorialButton", "DeleteDataButton", "StoreBadges/GooglePlay"}) {
+  // The start, the tutorial skip, the two interface languages, the deletion and this
+  // platform's store badge; the hidden confirmation panel's controls take no taps.
+  for (const char* control : {"StartButton", "SkipTutorialButton", "Language/English",
+                              "Language/TraditionalChinese", "DeleteDataButton", "StoreBadges/GooglePlay"}) {
     EXPECT_NE(run.output.find("button UIRoot/" + std::string(control) + "\n"), std::string::npos)
         << run.output;
   }
-  EXPECT_EQ(CountOf(run.output, "button "), 4) << run.output;
+  EXPECT_EQ(CountOf(run.output, "button "), 6) << run.output;
   EXPECT_NE(run.output.find("store Language=English\n"), std::string::npos);
   EXPECT_NE(run.output.find("store NoSuchKey=\n"), std::string::npos);
   EXPECT_NE(run.output.find("record {\"Reaction\":0.0,"), std::string::npos) << run.output;

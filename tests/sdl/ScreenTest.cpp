@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/time/GameClock.h"
 #include "platform/widgets/ColorCodes.h"
 #include "platform/widgets/Label.h"
 #include "platform/world/Camera.h"
@@ -155,6 +156,33 @@ TEST_F(ScreenTest, LetterboxKeepsTheReferenceShapeInATallWindow) {
   EXPECT_EQ(shot.Count(0, 630, 800, 800, [](const Rgb& p) { return !Near(p, {0, 0, 0}, 4); }), 0);
   // The top bar now sits at the top of the picture area.
   EXPECT_TRUE(Near(shot.At(40, 200), {0x20, 0x30, 0x60}));
+}
+
+}  // namespace
+}  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+// A replayable run: with a fixed step every frame adds exactly that much game time, however
+// long it took; without one the game follows the measured time.
+TEST_F(ScreenTest, AFixedStepAdvancesTheGameByTheSameTimeEveryFrame) {
+  ASSERT_TRUE(m_Harness->LoadScene("TestSdlScreen"));
+  for (const double step : {1.0 / 60.0, 0.0}) {
+    SCOPED_TRACE(step);
+    SdlOptions options;
+    options.fixedStep = step;
+    ASSERT_TRUE(m_Backend.OpenOffscreen(options));
+    const double before = GameClock::TimeExact();
+    ASSERT_EQ(m_Backend.Run(20), 20);
+    const double advanced = GameClock::TimeExact() - before;
+    // Measured frames are never all exactly a 60th of a second long.
+    if (step > 0.0) {
+      EXPECT_NEAR(advanced, 20 * step, 1e-9);
+    } else {
+      EXPECT_GT(std::abs(advanced - 20.0 / 60.0), 1e-9);
+    }
+  }
 }
 
 }  // namespace

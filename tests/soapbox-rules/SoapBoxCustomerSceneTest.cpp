@@ -257,8 +257,8 @@ TEST_F(SoapBoxCustomerSceneTest, AFallAboveZeroShowsCrowsAndARedNumber) {
   // The number falls from the high end towards the low end, fading in.
   m_Harness.Step();
   const glm::vec3 number = ai.UIWidget()->Find("Value")->GetTransform().LocalPosition();
-  EXPECT_LT(number.y, 250.0f);
-  EXPECT_GT(number.y, 200.0f);
+  EXPECT_LT(number.y, SoapBoxCustomerAI::s_UIValueHighPosition.y);
+  EXPECT_GT(number.y, SoapBoxCustomerAI::s_UIValueLowPosition.y);
 }
 
 TEST_F(SoapBoxCustomerSceneTest, ASoundIsNotStartedOverAnother) {
@@ -418,11 +418,16 @@ TEST_F(SoapBoxCustomerSceneTest, TheNumberWidgetFollowsWhileItShows) {
   EXPECT_EQ(widget->GetTransform().Position(), glm::vec3(999, 999, 0));  // hidden: left alone
   ai.TryApplyStrategy(LineWorth(5));
   m_Harness.Step();
-  const glm::vec3 screen = SoapBoxCustomerAI::s_WorldCamera->WorldToScreenPoint(At(ai));
-  const glm::vec3 expected =
-      SoapBoxCustomerAI::s_UICamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0));
+  const auto onInterface = [](const glm::vec3& world) {
+    const glm::vec3 screen = SoapBoxCustomerAI::s_WorldCamera->WorldToScreenPoint(world);
+    return SoapBoxCustomerAI::s_UICamera->ScreenToWorldPoint(glm::vec3(screen.x, screen.y, 0));
+  };
+  // The widget stands on the top of the head (its number rises from just over it), not at the feet.
+  ASSERT_NE(ai.HeadObject(), nullptr);
+  const glm::vec3 expected = onInterface(ai.HeadObject()->GetTransform().Position());
   EXPECT_NEAR(widget->GetTransform().Position().x, expected.x, 1e-2f);
   EXPECT_NEAR(widget->GetTransform().Position().y, expected.y, 1e-2f);
+  EXPECT_GT(expected.y, onInterface(At(ai)).y);
 }
 
 TEST_F(SoapBoxCustomerSceneTest, MissingPartsAreLoggedOnceAndNothingBreaks) {

@@ -360,9 +360,9 @@ class BubbleTest : public SessionTest {
   }
 };
 
-TEST_F(BubbleTest, ABubbleOnTheRightUsesTheRightSpriteAndShiftsLeft) {
+TEST_F(BubbleTest, ABubbleKeepsClearOfThePreacherAndPointsAtItsSpeaker) {
   std::vector<std::string> sprites;
-  for (float x : {3.0f, -3.0f}) {
+  for (float x : {3.0f, -3.0f, 1.3f, -1.3f, 0.4f}) {
     SCOPED_TRACE(x);
     SetUp();
     Open();
@@ -374,25 +374,45 @@ TEST_F(BubbleTest, ABubbleOnTheRightUsesTheRightSpriteAndShiftsLeft) {
     EXPECT_EQ(probe.CustomerDialogCustomerIndex(), IndexOf(speaker));
     EXPECT_EQ(probe.DialogText()->Text(), "Interesting!");
 
-    // Where the head is on the interface, found independently with a scratch object.
+    // Where the head and the preacher are on the interface, found independently with a
+    // scratch object.
     platform::GameObject& scratch = platform::GameObject::Create("Scratch", probe.Dialog()->Parent());
-    CoordinateUtility::Update2DFrom3DObject(probe.WorldCamera(), probe.UICamera(), speaker->HeadObject(),
-                                            &scratch);
-    const float headX = scratch.GetTransform().LocalPosition().x;
-    const float halfWidth = probe.DialogSprite()->Width() * 0.5f;
-    const float bubbleX = probe.Dialog()->GetTransform().LocalPosition().x;
-    if (headX > 0.0f) {
-      EXPECT_EQ(probe.DialogSprite()->SpriteName(), "DialogBubble1Right");
-      EXPECT_NEAR(bubbleX, headX - halfWidth, 0.01f);
+    const auto onInterface = [&](const glm::vec3& world) {
+      CoordinateTools::Update2DFrom3DWorldPos(probe.WorldCamera(), probe.UICamera(), world, &scratch);
+      return glm::vec2(scratch.GetTransform().LocalPosition());
+    };
+    const glm::vec2 head = onInterface(speaker->HeadObject()->GetTransform().Position());
+    const glm::vec3 preacher = m_Harness->Find("World/Preacher")->GetTransform().Position();
+    const glm::vec2 soapboxFoot = onInterface(preacher + glm::vec3(0.0f, -0.5f, 0.0f));
+    const glm::vec2 preacherTop = onInterface(preacher + glm::vec3(0.0f, 1.9f, 0.0f));
+    const float preacherHalfWidth =
+        std::abs(onInterface(preacher + glm::vec3(0.6f, 0.0f, 0.0f)).x - soapboxFoot.x);
+
+    const glm::vec2 size(probe.DialogSprite()->Width(), probe.DialogSprite()->Height());
+    const glm::vec2 centre(probe.Dialog()->GetTransform().LocalPosition());
+    const glm::vec2 low = centre - size * 0.5f;
+    const glm::vec2 high = centre + size * 0.5f;
+    const bool coversPreacher = low.x < soapboxFoot.x + preacherHalfWidth &&
+                                high.x > soapboxFoot.x - preacherHalfWidth && low.y < preacherTop.y &&
+                                high.y > soapboxFoot.y;
+    EXPECT_FALSE(coversPreacher) << "bubble " << low.x << ".." << high.x << " x " << low.y << ".." << high.y;
+    // On the screen (1280 x 720 around the centre)...
+    EXPECT_GE(low.x, -640.0f);
+    EXPECT_LE(high.x, 640.0f);
+    // ... its tail over the speaker's head: the head is under the tail's half of the bubble
+    // (at its very end unless the screen's edge pushed the bubble in).
+    const bool leftOfHead = centre.x < head.x;
+    EXPECT_EQ(probe.DialogSprite()->SpriteName(), leftOfHead ? "DialogBubble1Right" : "DialogBubble1Left");
+    if (leftOfHead) {
+      EXPECT_LE(head.x, high.x + 0.5f);
     } else {
-      EXPECT_EQ(probe.DialogSprite()->SpriteName(), "DialogBubble1Left");
-      EXPECT_NEAR(bubbleX, headX + halfWidth, 0.01f);
+      EXPECT_GE(head.x, low.x - 0.5f);
     }
     sprites.push_back(probe.DialogSprite()->SpriteName());
     TearDown();
   }
-  // One side of the street shows on each half of the screen.
-  ASSERT_EQ(sprites.size(), 2u);
+  // The bubble stands on the outer side: the two sides of the street point differently.
+  ASSERT_EQ(sprites.size(), 5u);
   EXPECT_NE(sprites[0], sprites[1]);
 }
 

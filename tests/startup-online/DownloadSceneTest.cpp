@@ -18,6 +18,7 @@
 #include "platform/services/Resources.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/Sprite.h"
 #include "ui/LinkBehaviours.h"
 #include "ui/UiPanelHelper.h"
 
@@ -28,8 +29,9 @@ namespace zantho::test {
 namespace {
 
 constexpr const char* CONST_DialogPath = "UIRoot/VersionConfirmPanel";
-constexpr const char* CONST_CancelPath = "UIRoot/VersionConfirmPanel/Dialog/CancelButton";
-constexpr const char* CONST_StorePath = "UIRoot/VersionConfirmPanel/Dialog/StoreButton";
+constexpr const char* CONST_CancelPath = "UIRoot/VersionConfirmPanel/Dialog/Buttons/CancelButton";
+constexpr const char* CONST_StorePath = "UIRoot/VersionConfirmPanel/Dialog/Buttons/StoreButton";
+constexpr const char* CONST_QuestionPath = "UIRoot/VersionConfirmPanel/Dialog/Question";
 constexpr const char* CONST_GooglePlay =
     "https://play.google.com/store/apps/details?id=com.zantho.streetpreacher";
 constexpr const char* CONST_AppStore = "https://apps.apple.com/app/id6450120317";
@@ -316,10 +318,29 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->NeedToUpdate(), !c.cancel);
     EXPECT_TRUE(manager->RecommendToUpdate());
-    EXPECT_EQ(Description(), "Server version: 7.7.7\nYour version: 0.1.0\n" + std::string(c.text));
+    // The question is asked inside the dialog; the text area keeps the versions.
+    EXPECT_EQ(Description(), "Server version: 7.7.7\nYour version: 0.1.0");
+    EXPECT_EQ(m_Harness->Get<platform::Label>(CONST_QuestionPath)->Text(), c.text);
     m_Harness->StepSeconds(1.0f);
     EXPECT_FLOAT_EQ(Dialog()->PanelAlpha(), 1.0f);
     EXPECT_EQ(m_Harness->Find(CONST_CancelPath)->ActiveSelf(), c.cancel);
+    // The title is dark on the dialog's cream face, and "later" is no alarm: not the red button.
+    const platform::Color title =
+        m_Harness->Get<platform::Label>("UIRoot/VersionConfirmPanel/Dialog/Title")->GetColor();
+    EXPECT_LT(title.r + title.g + title.b, 1.0f);
+    const std::string later = m_Harness->Get<platform::Sprite>(CONST_CancelPath)->SpriteName();
+    EXPECT_NE(later, "UI/CancelButton");
+    EXPECT_NE(later, "UI/ButtonRed");
+    // A lone store button stands in the middle of the dialog; two share it evenly.
+    const float storeX = m_Harness->Find(CONST_StorePath)->GetTransform().Position().x;
+    const float dialogX = m_Harness->Find(CONST_QuestionPath)->GetTransform().Position().x;
+    if (c.cancel) {
+      const float cancelX = m_Harness->Find(CONST_CancelPath)->GetTransform().Position().x;
+      EXPECT_NEAR((storeX + cancelX) * 0.5f, dialogX, 0.01f);
+      EXPECT_GT(cancelX - storeX, 280.0f);  // the buttons' width: side by side, not on top
+    } else {
+      EXPECT_NEAR(storeX, dialogX, 0.01f);
+    }
     ASSERT_TRUE(m_Harness->Press(CONST_StorePath));
     ASSERT_FALSE(platform::Device::OpenedUrls().empty());
     EXPECT_EQ(platform::Device::OpenedUrls().back(), c.store);
@@ -356,8 +377,7 @@ TEST_F(DownloadSceneTest, TheStrategyLineTellsOnlyOfMoreStrategiesThanShip) {
     RunStartup();
     ASSERT_NE(Manager(), nullptr);
     EXPECT_EQ(Manager()->LocalStrategyBankCount(), shipped);
-    EXPECT_EQ(Description(), "Server version: 1.0\nYour version: 0.1.0" + std::string(line) +
-                                 "\nA new version 9.0 is out. Update now?");
+    EXPECT_EQ(Description(), "Server version: 1.0\nYour version: 0.1.0" + std::string(line));
   }
 }
 

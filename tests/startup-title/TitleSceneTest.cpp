@@ -1,6 +1,8 @@
 // The title: its texts in the chosen language, the start for new and returning players,
 // deleting all data, the store badges and the hold-to-skip control.
 
+#include "bundles/BundleManager.h"
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/Device.h"
 #include "platform/services/KeyValueStore.h"
@@ -233,6 +235,50 @@ TEST_F(TitleSceneTest, AfterASkipTheStartLeadsToTheRoom) {
   ASSERT_TRUE(m_Harness->Press("UIRoot/StartButton"));
   EXPECT_EQ(Active(), "Loading");
   EXPECT_EQ(LoadingSetting::s_SceneName, "Room");
+}
+
+}  // namespace
+}  // namespace zantho::test
+
+namespace zantho::test {
+namespace {
+
+// A player who does not read Chinese finds English on the first screen: the title's
+// language row picks the interface language as the room's configuration panel does, stored
+// at once, the netizen texts only after a perfect questionnaire, the content variant along.
+TEST_F(TitleSceneTest, TheLanguageRowPicksTheInterfaceLanguageWithItsContentVariant) {
+  struct Case {
+    const char* option;
+    int netizenFlag;
+    const char* language;
+    std::vector<std::string> variants;
+    const char* start;
+  };
+  const Case cases[] = {
+      {"English", 0, "English", {"english"}, "Start"},
+      {"TraditionalChinese", 0, "TraditionalChinese", {"traditionalchinese"}, nullptr},
+      {"TraditionalChinese", 1, "TraditionalChineseNetizen", {"traditionalchinese"}, nullptr},
+      {"English", 1, "English", {"english"}, "Start"},
+  };
+  KeyValueStore::Current().SetString("Language", "TraditionalChinese");
+  ASSERT_TRUE(platform::Localization::SetLanguage("TraditionalChinese"));
+  Open("Title");
+  EXPECT_TRUE(ActiveAt("UIRoot/Language/TraditionalChinese/Check"));
+  EXPECT_FALSE(ActiveAt("UIRoot/Language/English/Check"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.netizenFlag));
+    KeyValueStore::Current().SetInt(ZanthoConstant::PrefsKey_NetizenLanguage, c.netizenFlag);
+    ASSERT_TRUE(m_Harness->Press(std::string("UIRoot/Language/") + c.option));
+    EXPECT_EQ(platform::Localization::Language(), c.language);
+    EXPECT_EQ(KeyValueStore::Current().GetString("Language"), c.language);
+    EXPECT_EQ(BundleManager::ActiveVariants(), c.variants);
+    const std::string* start = platform::Localization::Table().Find("Title.Start", c.language);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(Text("UIRoot/StartButton/Label"), c.start != nullptr ? std::string(c.start) : *start);
+    const char* other = std::string(c.option) == "English" ? "TraditionalChinese" : "English";
+    EXPECT_TRUE(ActiveAt(std::string("UIRoot/Language/") + c.option + "/Check"));
+    EXPECT_FALSE(ActiveAt(std::string("UIRoot/Language/") + other + "/Check"));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Label::SetText(std::string_view text) {
@@ -15,6 +17,12 @@ void Label::SetFontSize(int size) {
   Relayout();
 }
 
+void Label::SetMinFontSize(int size) {
+  if (size == m_MinFontSize) return;
+  m_MinFontSize = size;
+  Relayout();
+}
+
 void Label::SetOverflow(LabelOverflow overflow) {
   m_Overflow = overflow;
   Relayout();
@@ -24,7 +32,15 @@ float Label::WrapWidth() const { return m_Overflow == LabelOverflow::ResizeFreel
 
 void Label::Relayout() {
   m_LaidOutWrapWidth = WrapWidth();
-  LayoutText(m_Text, m_FontSize, m_LaidOutWrapWidth, m_Layout);
+  m_PrintedFontSize = m_FontSize;
+  LayoutText(m_Text, m_PrintedFontSize, m_LaidOutWrapWidth, m_Layout);
+  if (m_Overflow == LabelOverflow::ShrinkContent) {
+    const int smallest = std::clamp(m_MinFontSize, 1, m_FontSize);
+    while (m_PrintedFontSize > smallest && (m_Layout.height > m_Height || m_Layout.width > m_Width)) {
+      --m_PrintedFontSize;
+      LayoutText(m_Text, m_PrintedFontSize, m_LaidOutWrapWidth, m_Layout);
+    }
+  }
   FitToLayout();
 }
 
@@ -40,10 +56,10 @@ void Label::FitToLayout() {
 
 void Label::OnCreate() { Relayout(); }
 
-// Only the width a text wraps at changes its lines; a new height is taken back from the
-// text when the label sizes itself.
+// Only the width a text wraps at changes its lines (and, for a label that shrinks its text
+// to fit, the height); a new height is taken back from the text when the label sizes itself.
 void Label::OnDimensionsChanged() {
-  if (WrapWidth() != m_LaidOutWrapWidth) {
+  if (WrapWidth() != m_LaidOutWrapWidth || m_Overflow == LabelOverflow::ShrinkContent) {
     Relayout();
   } else {
     FitToLayout();
@@ -54,8 +70,11 @@ void Label::Fields(FieldVisitor& v) {
   Widget::Fields(v);
   v("m_Text", m_Text);
   v("m_FontSize", m_FontSize);
+  v("m_MinFontSize", m_MinFontSize);
   v("m_Overflow", m_Overflow);
   v("m_Alignment", m_Alignment);
+  v("m_Effect", m_Effect);
+  v("m_EffectColor", m_EffectColor);
 }
 
 }  // namespace platform

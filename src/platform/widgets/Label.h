@@ -2,7 +2,9 @@
 // A text widget. The text may hold colour codes ("[FF0000]", "[-]") and line breaks.
 // How it meets its width: ClampContent wraps at the width and keeps the size,
 // ResizeHeight wraps at the width and takes the height of the text, ResizeFreely
-// does not wrap and takes the printed size.
+// does not wrap and takes the printed size, ShrinkContent wraps at the width and prints
+// smaller, down to the smallest size, until the text fits the size.
+// An outline or a shadow in the effect colour keeps the text readable on any background.
 
 #include "platform/widgets/TextLayout.h"
 #include "platform/widgets/Widget.h"
@@ -13,9 +15,9 @@
 
 namespace platform {
 
-enum class LabelOverflow { ClampContent, ResizeHeight, ResizeFreely };
-inline constexpr std::array<std::string_view, 3> CONST_LabelOverflowNames{"ClampContent", "ResizeHeight",
-                                                                          "ResizeFreely"};
+enum class LabelOverflow { ClampContent, ResizeHeight, ResizeFreely, ShrinkContent };
+inline constexpr std::array<std::string_view, 4> CONST_LabelOverflowNames{"ClampContent", "ResizeHeight",
+                                                                          "ResizeFreely", "ShrinkContent"};
 template <>
 struct FieldCodec<LabelOverflow> : NamedEnumCodec<LabelOverflow, CONST_LabelOverflowNames> {};
 
@@ -24,12 +26,23 @@ inline constexpr std::array<std::string_view, 3> CONST_TextAlignmentNames{"Left"
 template <>
 struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, CONST_TextAlignmentNames> {};
 
+enum class LabelEffect { None, Shadow, Outline };
+inline constexpr std::array<std::string_view, 3> CONST_LabelEffectNames{"None", "Shadow", "Outline"};
+template <>
+struct FieldCodec<LabelEffect> : NamedEnumCodec<LabelEffect, CONST_LabelEffectNames> {};
+
 class Label : public Widget {
  public:
   const std::string& Text() const { return m_Text; }
   void SetText(std::string_view text);
   int FontSize() const { return m_FontSize; }
   void SetFontSize(int size);
+  // The size the text is printed at: the font size, or less when ShrinkContent had to.
+  int PrintedFontSize() const { return m_PrintedFontSize; }
+  int MinFontSize() const { return m_MinFontSize; }
+  void SetMinFontSize(int size);
+  LabelEffect Effect() const { return m_Effect; }
+  const Color& EffectColor() const { return m_EffectColor; }
   LabelOverflow Overflow() const { return m_Overflow; }
   void SetOverflow(LabelOverflow overflow);
   TextAlignment Alignment() const { return m_Alignment; }
@@ -54,7 +67,12 @@ class Label : public Widget {
 
   std::string m_Text;
   int m_FontSize = 20;
+  // ShrinkContent prints no smaller than this.
+  int m_MinFontSize = 12;
+  int m_PrintedFontSize = 20;
   LabelOverflow m_Overflow = LabelOverflow::ClampContent;
+  LabelEffect m_Effect = LabelEffect::None;
+  Color m_EffectColor = Color::Black();
   TextAlignment m_Alignment = TextAlignment::Center;
   TextLayout m_Layout;
   float m_LaidOutWrapWidth = 0.0f;

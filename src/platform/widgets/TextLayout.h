@@ -31,7 +31,10 @@ struct TextLayout {
 
 // Breaks the text at its line breaks and, when `maxWidth` > 0, wherever a line would
 // be wider: after the last space that fits, or between characters when a word alone
-// is too wide (CJK text has no spaces).
+// is too wide (CJK text has no spaces). A break between characters follows the usual
+// CJK rules: no line starts with closing punctuation ("\u3002", "\uFF01", "\u300D"...) or
+// ends with opening punctuation (the character before moves down with it), and a last
+// line of a single wide character takes one more from the line above when that one keeps two.
 TextLayout LayoutText(std::string_view text, int fontSize, float maxWidth);
 // The same into `out`, whose lines' buffers are reused.
 void LayoutText(std::string_view text, int fontSize, float maxWidth, TextLayout& out);

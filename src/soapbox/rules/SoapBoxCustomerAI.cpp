@@ -300,9 +300,13 @@ void SoapBoxCustomerAI::UpdateUI(bool force) {
     m_MissingUILogged = true;
   }
   if (force || (fade != nullptr && fade->IsRunning())) {
-    CoordinateTools::Update2DFrom3DWorldPos(s_WorldCamera.Get(), s_UICamera.Get(), GetTransform().Position(),
-                                            widget);
+    CoordinateTools::Update2DFrom3DWorldPos(s_WorldCamera.Get(), s_UICamera.Get(), HeadTopPosition(), widget);
   }
+}
+
+glm::vec3 SoapBoxCustomerAI::HeadTopPosition() const {
+  if (const platform::GameObject* head = m_DummyObject.Get()) return head->GetTransform().Position();
+  return GetTransform().Position() + s_AboveHeadPosition;
 }
 
 bool SoapBoxCustomerAI::CheckPositionIsInXRange() const {

@@ -100,8 +100,10 @@ class SoapBoxCustomerAI : public platform::Behaviour {
 
   static constexpr platform::Color s_NormalColor{0.5f, 0.5f, 0.5f, 1.0f};
   // Ends of the number rising over a passer-by, in the widget's local coordinates.
-  inline static const glm::vec3 s_UIValueLowPosition{0.0f, 200.0f, 0.0f};
-  inline static const glm::vec3 s_UIValueHighPosition{0.0f, 250.0f, 0.0f};
+  // The number rises between these, over the top of the head (the widget follows the head,
+  // so the number stays just above it however near or far the passer-by stands).
+  inline static const glm::vec3 s_UIValueLowPosition{0.0f, 20.0f, 0.0f};
+  inline static const glm::vec3 s_UIValueHighPosition{0.0f, 60.0f, 0.0f};
   inline static const glm::vec3 s_AboveHeadPosition{0.0f, 2.0f, 0.0f};
   inline static const glm::vec3 s_CrowMoveShiftHeadPosition{-0.5f, 0.0f, 0.0f};
 
@@ -152,6 +154,8 @@ class SoapBoxCustomerAI : public platform::Behaviour {
   int PayOut() const;
   // The head anchor, where dialog bubbles and emojis go; null without a model.
   platform::GameObject* HeadObject() const { return m_DummyObject.Get(); }
+  // The top of the head in the world: the head anchor, or the usual height over the feet.
+  glm::vec3 HeadTopPosition() const;
   platform::GameObject* UIWidget() const { return m_UI.Get(); }
   platform::Color GetMaterialHelperColor() const;
   const glm::vec3& CurrentTargetPoint() const { return m_CurrentTargetPoint; }

@@ -12,6 +12,7 @@
 #include "platform/services/Device.h"
 #include "platform/services/Log.h"
 #include "platform/time/Waits.h"
+#include "platform/widgets/Grid.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/Sprite.h"
@@ -230,9 +231,17 @@ void ZanthoDownloadManager::CheckUpdate() {
   if (panel != nullptr) {
     if (platform::Sprite* cancel = panel->UIs().GetSprite(CONST_CancelButtonName)) {
       cancel->GetGameObject().SetActive(showCancel);
+      // Buttons in a row close up around the ones left, so a lone button stands in the middle.
+      const platform::GameObject* row = cancel->GetGameObject().Parent();
+      if (platform::Grid* grid = row != nullptr ? row->GetComponent<platform::Grid>() : nullptr)
+        grid->Reposition();
     }
   }
-  AppendDescriptionLine(text);
+  if (platform::Label* question = m_UpdateQuestion.Get()) {
+    question->SetText(text);
+  } else {
+    AppendDescriptionLine(text);
+  }
   if (panel != nullptr) panel->Show(true);
   m_SequenceEnded = true;
 }
@@ -247,6 +256,7 @@ void ZanthoDownloadManager::AppendDescriptionLine(const std::string& line) {
 
 void ZanthoDownloadManager::Fields(platform::FieldVisitor& v) {
   v("m_Description", m_Description);
+  v("m_UpdateQuestion", m_UpdateQuestion);
   v("m_VersionConfirmPanel", m_VersionConfirmPanel);
   v("m_OnClickOpenBrower", m_OnClickOpenBrower);
   v("m_AppStoreURL", m_AppStoreURL);

@@ -105,6 +105,9 @@ class ZanthoDownloadManager : public platform::Behaviour {
   ABFetcherLoaderBase& TakeLoader();
 
   platform::Weak<platform::Label> m_Description;
+  // The update dialog's own text, where its question is asked (without one, the question
+  // goes to the description).
+  platform::Weak<platform::Label> m_UpdateQuestion;
   platform::Weak<UiPanelHelper> m_VersionConfirmPanel;
   platform::Weak<OnClickOpenBrower> m_OnClickOpenBrower;
   // The game's store pages (scene settings).

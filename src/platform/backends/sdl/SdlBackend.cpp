@@ -237,7 +237,8 @@ std::int64_t SdlBackend::Run(std::int64_t frames) {
   while ((frames < 0 || stepped < frames) && !Device::QuitRequested() && !HeadlessBackend::StopRequested()) {
     const auto start = Clock::now();
     const double measured = std::chrono::duration<double>(start - lastStart).count();
-    const double seconds = stepped == 0 ? 1.0 / TargetRate() : std::min(measured, CONST_LongestFrame);
+    double seconds = stepped == 0 ? 1.0 / TargetRate() : std::min(measured, CONST_LongestFrame);
+    if (m_Options.fixedStep > 0.0) seconds = m_Options.fixedStep;
     m_ScreenshotAfterFrame = frames >= 0 && stepped + 1 >= frames && !m_Options.screenshotFile.empty();
     Frame(seconds);
     const auto drawn = Clock::now();

@@ -38,6 +38,9 @@ struct SdlOptions {
   std::string frameTimesFile;
   // Without a display, draw offscreen rather than run headless (pictures are wanted).
   bool offscreenWithoutDisplay = false;
+  // Seconds of game time per frame, whatever time the frame took (a replayable run); 0
+  // steps by the measured time.
+  double fixedStep = 0.0;
 };
 
 struct FrameTime {

@@ -54,6 +54,24 @@ std::vector<glm::vec2> RectanglePolygon(const glm::vec2& min, const glm::vec2& m
   return {min, {max.x, min.y}, max, {min.x, max.y}};
 }
 
+// Where a label's effect copies go, in units of the effect's reach: eight around for an
+// outline, one down and to the right for a shadow.
+const std::vector<glm::vec2>& EffectOffsets(LabelEffect effect) {
+  static const std::vector<glm::vec2> CONST_None;
+  static const std::vector<glm::vec2> CONST_Shadow{{1.0f, -1.0f}};
+  static const std::vector<glm::vec2> CONST_Outline{{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                    {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+  switch (effect) {
+    case LabelEffect::Shadow:
+      return CONST_Shadow;
+    case LabelEffect::Outline:
+      return CONST_Outline;
+    case LabelEffect::None:
+      break;
+  }
+  return CONST_None;
+}
+
 }  // namespace
 
 Color StandInColor(const std::string& name, const Color& color) {
@@ -191,33 +209,51 @@ void WidgetPainter::DrawLabel(const Label& label, const SurfaceMapping& mapping,
   // Surface pixels per local unit, so text is printed at the size it is shown.
   const glm::vec2 origin = mapping.ToSurface(transform.TransformPoint({0, 0, 0}));
   const float scale = glm::length(mapping.ToSurface(transform.TransformPoint({0, 1, 0})) - origin);
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * scale));
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.PrintedFontSize()) * scale));
   if (pixelSize < 4 || scale <= 0.0f) return;
 
-  const Color& color = label.GetColor();
-  const auto channel = [](float v) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+  const auto rgbOf = [](const Color& color) {
+    const auto channel = [](float v) {
+      return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    return (channel(color.r) << 16) | (channel(color.g) << 8) | channel(color.b);
   };
-  const std::uint32_t baseRgb = (channel(color.r) << 16) | (channel(color.g) << 8) | channel(color.b);
+  const std::uint32_t baseRgb = rgbOf(label.GetColor());
+  const std::uint32_t effectRgb = rgbOf(label.EffectColor());
 
   const UiBounds b = label.LocalBounds();
   const float lineHeight = static_cast<float>(m_Fonts.LineHeight(pixelSize)) / scale;
   const float blockHeight = lineHeight * static_cast<float>(layout.lines.size());
   const float pivotY = PivotFraction(label.GetPivot()).y;
   float top = b.max.y - (b.Size().y - blockHeight) * (1.0f - pivotY);
+  // The effect's reach: about a sixteenth of the printed size, at least a pixel.
+  const float reach = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 16.0f)) / scale;
+  const std::vector<glm::vec2>& offsets = EffectOffsets(label.Effect());
 
   Geometry geometry(&transform, mapping);
-  geometry.SetColor(ToSdlColor(Color::White(), alpha));
   for (const std::string& line : layout.lines) {
-    if (const Image* printed = m_Texts.Line(line, pixelSize, baseRgb)) {
+    const Image* printed = m_Texts.Line(line, pixelSize, baseRgb);
+    if (printed != nullptr) {
       const float width = static_cast<float>(printed->width) / scale;
       const float height = static_cast<float>(printed->height) / scale;
       float left = b.min.x;
       if (label.Alignment() == TextAlignment::Center) left = b.min.x + (b.Size().x - width) * 0.5f;
       if (label.Alignment() == TextAlignment::Right) left = b.max.x - width;
-      geometry.Clear();
-      geometry.AddQuad({left, top - height}, {left + width, top}, {0, 0}, {1, 1});
-      geometry.Draw(m_Renderer, printed->texture);
+      const auto drawAt = [&](const Image& image, glm::vec2 shift) {
+        geometry.Clear();
+        geometry.AddQuad({left + shift.x, top - height + shift.y}, {left + width + shift.x, top + shift.y},
+                         {0, 0}, {1, 1});
+        geometry.Draw(m_Renderer, image.texture);
+      };
+      if (!offsets.empty()) {
+        // The effect is the line in one colour, its own colour codes left out.
+        if (const Image* effect = m_Texts.Line(StripColorCodes(line), pixelSize, effectRgb)) {
+          geometry.SetColor(ToSdlColor(Color::White(), alpha * label.EffectColor().a));
+          for (const glm::vec2 offset : offsets) drawAt(*effect, offset * reach);
+        }
+      }
+      geometry.SetColor(ToSdlColor(Color::White(), alpha));
+      drawAt(*printed, {0.0f, 0.0f});
     }
     top -= lineHeight;
   }
