@@ -222,6 +222,33 @@ TEST_F(WindowTapTest, TheEndPanelsContinueAnswersATapOnItsCentre) {
 }
 
 // Every interface control a tap reaches shows something: nothing invisible lies in wait.
+TEST_F(WindowTapTest, TheRoomsDoorDeskAndBookshelfOpenTheirPanelsAndCloseOnATap) {
+  SDL_TEST_NEEDS_DISPLAY();
+  Store().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, -1);
+  ZanthoStaticData::PlayerData().Money = 500;
+  ASSERT_TRUE(Show("Room"));
+  m_Backend.Run(60);
+  struct Case {
+    const char* furniture;
+    const char* panel;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"UIRoot/Room/RoomRegion/Background/DoorDummy", "UIRoot/GoToSoapBoxConfirmPanel",
+       "UIRoot/GoToSoapBoxConfirmPanel/Background/CloseButton"},
+      {"UIRoot/Room/RoomRegion/Background/Computer", "UIRoot/StudyPanel", "UIRoot/StudyPanel/Back"},
+      {"UIRoot/Room/RoomRegion/Background/BookShelf", "UIRoot/SkillPanel", "UIRoot/SkillPanel/Back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.furniture);
+    Tap(c.furniture);
+    EXPECT_TRUE(RunUntil([&c] { return PanelAlpha(c.panel) >= 1.0f; }, 120)) << PanelAlpha(c.panel);
+    Tap(c.close);
+    EXPECT_TRUE(RunUntil([&c] { return PanelAlpha(c.panel) <= 0.0f; }, 120)) << PanelAlpha(c.panel);
+  }
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Room") << "no tap went through to what lies behind";
+}
+
 TEST_F(WindowTapTest, EveryControlATapReachesIsDrawn) {
   SDL_TEST_NEEDS_DISPLAY();
   Store().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, -1);
