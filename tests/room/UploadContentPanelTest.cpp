@@ -6,8 +6,12 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/Panel.h"
+#include "platform/world/AudioSource.h"
 #include "room/UploadContentPanel.h"
 #include "tests/room/RoomWorldFixture.h"
+
+#include <optional>
 
 namespace zantho::test {
 namespace {
@@ -32,7 +36,18 @@ class UploadContentPanelTest : public RoomWorldFixture {
     panel->AuthorInput()->SetValue(std::move(author));
   }
   void Confirm() { ASSERT_TRUE(m_Harness.Press("UIRoot/UploadContentPanel/Background/ConfirmButton")); }
-  bool MessageQueued() const { return !Room()->EventQueue().empty(); }
+  // The room's message: still queued, or already on show (the room shows a queued message as
+  // soon as no panel is open); its kind on show is told by the sound it played.
+  std::optional<EventData> Message() const {
+    if (!Room()->EventQueue().empty()) return Room()->EventQueue().front();
+    const platform::Panel* shown = m_Harness.Get<platform::Panel>("UIRoot/EventMessagePanel");
+    if (shown == nullptr || !m_Harness.Find("UIRoot/EventMessagePanel")->ActiveInHierarchy())
+      return std::nullopt;
+    const auto& played =
+        m_Harness.Get<platform::AudioSource>("UIRoot/RoomManager/AudioPlayer")->PlayedClips();
+    return EventData{LabelText("UIRoot/EventMessagePanel/Background/Title"), "",
+                     !played.empty() && played.back() == "success"};
+  }
 };
 
 TEST_F(UploadContentPanelTest, AnUploadIsStoredByTheServerAndThanked) {
@@ -43,8 +58,8 @@ TEST_F(UploadContentPanelTest, AnUploadIsStoredByTheServerAndThanked) {
   Confirm();
   m_Harness.StepSeconds(0.5f);
   EXPECT_EQ(Alpha(CONST_UploadPanelPath), 0.0f);
-  ASSERT_TRUE(StepUntil([this] { return MessageQueued(); }));
-  const EventData& message = Room()->EventQueue().front();
+  ASSERT_TRUE(StepUntil([this] { return Message().has_value(); }));
+  const EventData message = *Message();
   EXPECT_EQ(message.Title, Text("Room.Message.UploadContentSucceed"));
   EXPECT_TRUE(message.Positive);
   EXPECT_EQ(nettest::StoredUploads(server->DataDir()),
@@ -63,7 +78,7 @@ TEST_F(UploadContentPanelTest, AnEmptyLineIsRefusedAtOnceAndNothingIsSent) {
   EXPECT_EQ(LabelText("UIRoot/ToastMessage/Text"), Text("Room.Message.UploadContentEmpty"));
   m_Harness.StepSeconds(1.0f);
   EXPECT_EQ(Alpha(CONST_UploadPanelPath), 1.0f) << "the panel stays open";
-  EXPECT_FALSE(MessageQueued());
+  EXPECT_FALSE(Message().has_value());
   EXPECT_FALSE(m_Harness.Log().ContainsPrefix("StartSendRequest complete"));
   EXPECT_TRUE(nettest::StoredUploads(server->DataDir()).empty());
 }
@@ -73,9 +88,9 @@ TEST_F(UploadContentPanelTest, AFailedUploadIsToldAsABadMessage) {
   OpenUpload();
   Type("a line", "");
   Confirm();
-  ASSERT_TRUE(StepUntil([this] { return MessageQueued(); }));
-  EXPECT_EQ(Room()->EventQueue().front().Title, Text("Room.Message.UploadContentFail"));
-  EXPECT_FALSE(Room()->EventQueue().front().Positive);
+  ASSERT_TRUE(StepUntil([this] { return Message().has_value(); }));
+  EXPECT_EQ(Message()->Title, Text("Room.Message.UploadContentFail"));
+  EXPECT_FALSE(Message()->Positive);
 }
 
 TEST_F(UploadContentPanelTest, AnAnswerAfterTheRoomClosedTouchesNothing) {
