@@ -6,6 +6,8 @@
 #include "ScreenFixture.h"
 
 #include "app/ComponentTypes.h"
+#include "app/launch/GameSettings.h"
+#include "app/launch/LocalServer.h"
 #include "data/ZanthoConstant.h"
 #include "data/ZanthoSkillSetting.h"
 #include "data/ZanthoStaticData.h"
@@ -13,6 +15,8 @@
 #include "platform/backends/pointer/TapReach.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/net/HttpClient.h"
+#include "platform/services/DataDirectory.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Button.h"
@@ -27,8 +31,11 @@
 #include "soapbox/rules/SoapBoxCustomerAI.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zantho::test {
@@ -247,6 +254,42 @@ TEST_F(WindowTapTest, TheRoomsDoorDeskAndBookshelfOpenTheirPanelsAndCloseOnATap)
     EXPECT_TRUE(RunUntil([&c] { return PanelAlpha(c.panel) <= 0.0f; }, 120)) << PanelAlpha(c.panel);
   }
   EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Room") << "no tap went through to what lies behind";
+}
+
+TEST_F(WindowTapTest, TheStartUpsUpdateDialogAnswersATapOnItsLaterButton) {
+  SDL_TEST_NEEDS_DISPLAY();
+  const std::filesystem::path temp =
+      std::filesystem::temp_directory_path() / ("zantho-window-update-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(temp);
+  platform::DataDirectory::Set(temp / "data");
+  Store().SetString("Language", "English");
+  // A real server that recommends an update: the start-up asks whether to update now.
+  LocalServer server;
+  LocalServer::Launch launch;
+  launch.binary = ZANTHO_SERVER_BINARY;
+  launch.dataDir = temp / "server";
+  launch.extraArguments = {"--recommend-update-version", "9.0", "--server-version", "7.7.7"};
+  ASSERT_TRUE(server.Start(launch));
+  GameSettings settings;
+  settings.server = server.BaseUrl();
+  settings.bundleUrl = server.BaseUrl() + std::string(GameSettings::CONST_BundlePath);
+  settings.caFile = server.CertificateFile().string();
+  settings.Install();
+
+  ASSERT_TRUE(Show("Entry"));
+  constexpr const char* kDialog = "UIRoot/VersionConfirmPanel";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (PanelAlpha(kDialog) < 1.0f && std::chrono::steady_clock::now() < deadline) {
+    platform::HttpClient::WaitForActivity(5);
+    m_Backend.Run(1);
+  }
+  ASSERT_GE(PanelAlpha(kDialog), 1.0f) << "the update dialog did not show";
+  Tap("UIRoot/VersionConfirmPanel/Dialog/Buttons/CancelButton");
+  EXPECT_TRUE(RunUntil([] { return platform::SceneManager::ActiveSceneName() == "Title"; }, 1200))
+      << "\"later\" leads on to the title";
+  m_Backend.Close();
+  server.Stop();
+  std::filesystem::remove_all(temp);
 }
 
 TEST_F(WindowTapTest, EveryControlATapReachesIsDrawn) {
