@@ -35,11 +35,6 @@ constexpr int32_t CONST_IntroductionShown = -1;
 // Stages 0 to 3 of the tutorial keep the follower information closed.
 constexpr uint32_t CONST_LastTutorialStageWithoutInfo = 3;
 
-template <class T>
-T* ComponentAt(const platform::GameObject* root, std::string_view path) {
-  return SceneFind::ComponentFind<T>(root, path);
-}
-
 void BindClick(platform::Button* button, platform::Object& owner, std::function<void()> handler) {
   if (button != nullptr) button->Clicked().Add(owner, std::move(handler));
 }
@@ -109,22 +104,26 @@ void ConsultSceneManager::SetupStructure() {
     platform::Log::Error("ConsultSceneManager null == m_UIRoot");
     return;
   }
-  m_StartConsultConfirmPanel.Reset(ComponentAt<ConsultConfirmPanel>(root, CONST_ConfirmPanelPath));
-  m_IntroductionPanel.Reset(ComponentAt<PanelHelper>(root, CONST_IntroductionPanelPath));
-  m_IntroductionText.Reset(ComponentAt<platform::Label>(root, CONST_IntroductionTextPath));
-  m_MoneyValueLabel.Reset(ComponentAt<platform::Label>(root, CONST_MoneyValuePath));
+  m_StartConsultConfirmPanel.Reset(
+      SceneFind::ComponentFind<ConsultConfirmPanel>(root, CONST_ConfirmPanelPath));
+  m_IntroductionPanel.Reset(SceneFind::ComponentFind<PanelHelper>(root, CONST_IntroductionPanelPath));
+  m_IntroductionText.Reset(SceneFind::ComponentFind<platform::Label>(root, CONST_IntroductionTextPath));
+  m_MoneyValueLabel.Reset(SceneFind::ComponentFind<platform::Label>(root, CONST_MoneyValuePath));
   m_FollowerInfoButton.Reset(SceneFind::ObjectFind(root, CONST_FollowerInfoButtonPath));
-  m_ConfirmConsultButton.Reset(ComponentAt<platform::Button>(root, CONST_ConfirmConsultButtonPath));
-  m_ConfirmConsultButtonText.Reset(ComponentAt<platform::Label>(root, CONST_ConfirmConsultButtonTextPath));
-  m_ConsultPanel.Reset(ComponentAt<ConsultPanelHelper>(root, CONST_ConsultPanelPath));
+  m_ConfirmConsultButton.Reset(
+      SceneFind::ComponentFind<platform::Button>(root, CONST_ConfirmConsultButtonPath));
+  m_ConfirmConsultButtonText.Reset(
+      SceneFind::ComponentFind<platform::Label>(root, CONST_ConfirmConsultButtonTextPath));
+  m_ConsultPanel.Reset(SceneFind::ComponentFind<ConsultPanelHelper>(root, CONST_ConsultPanelPath));
   m_FollowerSelectionPanel.Reset(
-      ComponentAt<FollowerSelectionPanelHelper>(root, CONST_FollowerSelectionPanelPath));
-  m_BasicPanel.Reset(ComponentAt<PanelHelper>(root, CONST_BasicPanelPath));
-  m_PausePanel.Reset(ComponentAt<PanelHelper>(root, CONST_PausePanelPath));
-  m_FollowerInfoPanel.Reset(ComponentAt<ConsultFollowerInfoPanel>(root, CONST_FollowerInfoPanelPath));
-  m_CustomerDialog.Reset(ComponentAt<CustomerDialogHelper>(root, CONST_CustomerDialogPath));
-  m_PlayerOptionGridLayout.Reset(ComponentAt<platform::Grid>(root, CONST_PlayerOptionGridPath));
-  m_ConsultResultPanel.Reset(ComponentAt<ConsultResultPanelHelper>(root, CONST_ResultPanelPath));
+      SceneFind::ComponentFind<FollowerSelectionPanelHelper>(root, CONST_FollowerSelectionPanelPath));
+  m_BasicPanel.Reset(SceneFind::ComponentFind<PanelHelper>(root, CONST_BasicPanelPath));
+  m_PausePanel.Reset(SceneFind::ComponentFind<PanelHelper>(root, CONST_PausePanelPath));
+  m_FollowerInfoPanel.Reset(
+      SceneFind::ComponentFind<ConsultFollowerInfoPanel>(root, CONST_FollowerInfoPanelPath));
+  m_CustomerDialog.Reset(SceneFind::ComponentFind<CustomerDialogHelper>(root, CONST_CustomerDialogPath));
+  m_PlayerOptionGridLayout.Reset(SceneFind::ComponentFind<platform::Grid>(root, CONST_PlayerOptionGridPath));
+  m_ConsultResultPanel.Reset(SceneFind::ComponentFind<ConsultResultPanelHelper>(root, CONST_ResultPanelPath));
 
   // The level effect is optional in a layout; its sparks are found by number.
   m_ReligionLevelEffect.Reset(root->Find(CONST_ReligionLevelEffectPath));
@@ -138,10 +137,10 @@ void ConsultSceneManager::SetupStructure() {
   }
 
   const platform::GameObject* self = &GetGameObject();
-  m_AudioUp.Reset(ComponentAt<platform::AudioSource>(self, CONST_AudioUpPath));
-  m_AudioDown.Reset(ComponentAt<platform::AudioSource>(self, CONST_AudioDownPath));
-  m_AudioFlame.Reset(ComponentAt<platform::AudioSource>(self, CONST_AudioFlamePath));
-  m_BackKey.Reset(ComponentAt<OnEscapeInvokeUiButtons>(self, CONST_BackKeyPath));
+  m_AudioUp.Reset(SceneFind::ComponentFind<platform::AudioSource>(self, CONST_AudioUpPath));
+  m_AudioDown.Reset(SceneFind::ComponentFind<platform::AudioSource>(self, CONST_AudioDownPath));
+  m_AudioFlame.Reset(SceneFind::ComponentFind<platform::AudioSource>(self, CONST_AudioFlamePath));
+  m_BackKey.Reset(SceneFind::ComponentFind<OnEscapeInvokeUiButtons>(self, CONST_BackKeyPath));
   HideBubble();
 }
 
@@ -163,14 +162,15 @@ void ConsultSceneManager::BindControls() {
     if (platform::ScrollBar* slider = confirm->Slider())
       slider->Changed().Add(*this, [this] { OnChangeStartConsultScrollBar(); });
   }
-  BindClick(ComponentAt<platform::Button>(root, CONST_BackButtonPath), *this, [this] { TryGoRoom(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_FollowerInfoButtonPath), *this,
+  BindClick(SceneFind::ComponentFind<platform::Button>(root, CONST_BackButtonPath), *this,
+            [this] { TryGoRoom(); });
+  BindClick(SceneFind::ComponentFind<platform::Button>(root, CONST_FollowerInfoButtonPath), *this,
             [this] { TryShowFollowerInfoPanel(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_InstructionButtonPath), *this,
+  BindClick(SceneFind::ComponentFind<platform::Button>(root, CONST_InstructionButtonPath), *this,
             [this] { TryShowInstructionPanel(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_PauseButtonPath), *this,
+  BindClick(SceneFind::ComponentFind<platform::Button>(root, CONST_PauseButtonPath), *this,
             [this] { TryShowPausePanel(); });
-  BindClick(ComponentAt<platform::Button>(root, CONST_SuspendButtonPath), *this,
+  BindClick(SceneFind::ComponentFind<platform::Button>(root, CONST_SuspendButtonPath), *this,
             [this] { TrySuspendConsult(); });
   if (PanelHelper* pause = m_PausePanel.Get())
     BindClick(pause->CloseButton(), *this, [this] { TryClosePausePanel(); });

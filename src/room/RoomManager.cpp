@@ -17,6 +17,7 @@
 #include "room/EventMessagePanel.h"
 #include "room/GuidePanel.h"
 #include "room/IntroductionPanel.h"
+#include "room/RoomFind.h"
 #include "room/RoomTutorialIntroduction.h"
 #include "ui/SceneFind.h"
 #include "ui/UiPanelHelper.h"
@@ -95,9 +96,7 @@ void RoomManager::FindSceneObjects() {
     platform::Log::Error("RoomManager null == m_UIRoot");
     return;
   }
-  platform::GameObject* money = root->Find(CONST_MoneyValuePath);
-  if (money == nullptr) platform::Log::Error("null == moneyValue");
-  m_MoneyValue.Reset(money != nullptr ? money->GetComponent<platform::Label>() : nullptr);
+  m_MoneyValue.Reset(RoomFind<platform::Label>(*root, CONST_MoneyValuePath, "null == moneyValue"));
   m_AudioPlayer.Reset(
       SceneFind::ComponentFind<platform::AudioSource>(&GetGameObject(), CONST_AudioPlayerPath));
   FindFrameObjects(*root);

@@ -126,17 +126,14 @@ platform::Routine RoomManager::StartMakeFollowerMarketTradePanel() {
   FollowerMarketTradePanel* panel =
       made != nullptr ? made->GetComponent<FollowerMarketTradePanel>() : nullptr;
   if (panel != nullptr) {
-    const auto bind = [this](platform::Button* button, void (RoomManager::*operation)()) {
-      if (button != nullptr) button->Clicked().Add(*this, [this, operation] { (this->*operation)(); });
-    };
-    bind(panel->CloseButton(), &RoomManager::TryHideFollowerMarketTradePanel);
-    bind(panel->GetConfirmButton(), &RoomManager::TryConfirmFollowerMarketTrade);
-    bind(panel->GetSourceIconUpButton(), &RoomManager::TryPressFollowerMarketSourceIconUp);
-    bind(panel->GetSourceIconDownButton(), &RoomManager::TryPressFollowerMarketSourceIconDown);
-    bind(panel->GetSourceNumberUpButton(), &RoomManager::TryPressFollowerMarketSourceNumberUp);
-    bind(panel->GetSourceNumberDownButton(), &RoomManager::TryPressFollowerMarketSourceNumberDown);
-    bind(panel->GetTargetIconUpButton(), &RoomManager::TryPressFollowerMarketTargetIconUp);
-    bind(panel->GetTargetIconDownButton(), &RoomManager::TryPressFollowerMarketTargetIconDown);
+    BindClick(panel->CloseButton(), &RoomManager::TryHideFollowerMarketTradePanel);
+    BindClick(panel->GetConfirmButton(), &RoomManager::TryConfirmFollowerMarketTrade);
+    BindClick(panel->GetSourceIconUpButton(), &RoomManager::TryPressFollowerMarketSourceIconUp);
+    BindClick(panel->GetSourceIconDownButton(), &RoomManager::TryPressFollowerMarketSourceIconDown);
+    BindClick(panel->GetSourceNumberUpButton(), &RoomManager::TryPressFollowerMarketSourceNumberUp);
+    BindClick(panel->GetSourceNumberDownButton(), &RoomManager::TryPressFollowerMarketSourceNumberDown);
+    BindClick(panel->GetTargetIconUpButton(), &RoomManager::TryPressFollowerMarketTargetIconUp);
+    BindClick(panel->GetTargetIconDownButton(), &RoomManager::TryPressFollowerMarketTargetIconDown);
     m_FollowerMarketTradePanel.Reset(panel);
     AddClearRoomPanel(panel);
   }

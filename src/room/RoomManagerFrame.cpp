@@ -13,6 +13,7 @@
 #include "room/GuidePanel.h"
 #include "room/IntroductionPanel.h"
 #include "room/RoomConfirmPanel.h"
+#include "room/RoomFind.h"
 #include "room/RoomManager.h"
 #include "ui/BackKeyBehaviours.h"
 #include "ui/OnEscapeInvokeUiButtons.h"
@@ -31,14 +32,6 @@ constexpr std::array<std::string_view, 4> kRoomSelectPaths{
 };
 constexpr std::string_view CONST_OneEscapeLeaveKey = "SoapBox.OneEscapeLeave";
 
-// The component on the named child, or null with the error "null == <what>".
-template <class T>
-T* FindLogged(const platform::GameObject& parent, std::string_view path, std::string_view what) {
-  T* found = platform::ComponentOn<T>(parent.Find(path));
-  if (found == nullptr) platform::Log::Error("null == " + std::string(what));
-  return found;
-}
-
 }  // namespace
 
 void RoomManager::FrameMethods(platform::MethodList& m) {
@@ -52,19 +45,20 @@ void RoomManager::FrameMethods(platform::MethodList& m) {
 
 void RoomManager::FindFrameObjects(platform::GameObject& root) {
   IntroductionPanel* introduction =
-      FindLogged<IntroductionPanel>(root, "IntroductionPanel", "introductionPanelTrans");
+      RoomFind<IntroductionPanel>(root, "IntroductionPanel", "null == introductionPanelTrans");
   m_IntroductionPanel.Reset(introduction);
   AddClearRoomPanel(introduction);
   if (introduction != nullptr) {
-    m_IntroductionBlock.Reset(FindLogged<platform::Button>(
-        introduction->GetGameObject(), IntroductionPanel::CONST_BlockPath, "IntroductionPanel/BlockSprite"));
+    m_IntroductionBlock.Reset(RoomFind<platform::Button>(introduction->GetGameObject(),
+                                                         IntroductionPanel::CONST_BlockPath,
+                                                         "null == IntroductionPanel/BlockSprite"));
     BindClick(m_IntroductionBlock.Get(), &RoomManager::TryHideInstructionPanel);
   }
   m_GuidePanel.Reset(platform::ComponentOn<GuidePanel>(root.Find("GuidePanel")));
   AddClearRoomPanel(m_GuidePanel.Get());
 
   RoomConfirmPanel* leave =
-      FindLogged<RoomConfirmPanel>(root, "LeaveGameConfirmPanel", "m_LeaveGameConfirmPanel");
+      RoomFind<RoomConfirmPanel>(root, "LeaveGameConfirmPanel", "null == m_LeaveGameConfirmPanel");
   m_LeaveGameConfirmPanel.Reset(leave);
   AddClearRoomPanel(leave);
   if (leave != nullptr) {
@@ -81,12 +75,12 @@ void RoomManager::FindFrameObjects(platform::GameObject& root) {
 
   const platform::GameObject& self = GetGameObject();
   m_OnEscapeInvokeUiButtons.Reset(
-      FindLogged<OnEscapeInvokeUiButtons>(self, "OnEscapeInvokeUiButtons", "onEscapeInvokeUiButtons"));
+      RoomFind<OnEscapeInvokeUiButtons>(self, "OnEscapeInvokeUiButtons", "null == onEscapeInvokeUiButtons"));
   m_OnDoubleEscapeLeaveGame.Reset(
-      FindLogged<OnDoubleEscape>(self, "OnDoubleEscapeLeaveGame", "onDoubleEscapeLeaveGame"));
+      RoomFind<OnDoubleEscape>(self, "OnDoubleEscapeLeaveGame", "null == onDoubleEscapeLeaveGame"));
   if (OnDoubleEscape* twice = m_OnDoubleEscapeLeaveGame.Get())
     twice->onDoubleEscape.Add(*this, [this] { Handler_DoubleEscapeLeaveGame(); });
-  m_OnEscapeShowToast.Reset(FindLogged<OnEscape>(self, "OnEscapeShowToast", "onEscapeShowToast"));
+  m_OnEscapeShowToast.Reset(RoomFind<OnEscape>(self, "OnEscapeShowToast", "null == onEscapeShowToast"));
   if (OnEscape* once = m_OnEscapeShowToast.Get())
     once->onEscape.Add(*this, [this] { Handler_EscapeShowToast(); });
 

@@ -7,6 +7,7 @@
 #include "platform/services/Log.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomBookShelf.h"
+#include "room/RoomFind.h"
 #include "room/RoomManager.h"
 #include "room/RoomSkillRules.h"
 #include "room/SkillPanel.h"
@@ -24,12 +25,9 @@ void RoomManager::SkillsMethods(platform::MethodList& m) {
 
 void RoomManager::SetupSkillPanel() {
   platform::GameObject* root = m_UIRoot.Get();
-  platform::GameObject* panelObject = root != nullptr ? root->Find("SkillPanel") : nullptr;
-  SkillPanel* panel = panelObject != nullptr ? panelObject->GetComponent<SkillPanel>() : nullptr;
-  if (panel == nullptr) {
-    platform::Log::Error("null == skillPanelTrans");
-    return;
-  }
+  SkillPanel* panel =
+      root != nullptr ? RoomFind<SkillPanel>(*root, "SkillPanel", "null == skillPanelTrans") : nullptr;
+  if (panel == nullptr) return;
   panel->SetSystem(this);
   m_SkillPanel.Reset(panel);
   AddClearRoomPanel(panel);

@@ -12,6 +12,7 @@
 #include "progress/LoadPlayerData.h"
 #include "progress/PlayerDataAchievement.h"
 #include "progress/ZanthoPlayerData.h"
+#include "room/RoomFind.h"
 #include "room/RoomManager.h"
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomSkillRules.h"
@@ -51,28 +52,25 @@ void SkillPanel::Methods(platform::MethodList& m) {
   m("TryGoToConsult", [this] { TryGoToConsult(); });
 }
 
-platform::GameObject* SkillPanel::FindLogged(std::string_view path, std::string_view error) const {
-  platform::GameObject* found = GetGameObject().Find(path);
-  if (found == nullptr) platform::Log::Error(std::string(error));
-  return found;
-}
-
 void SkillPanel::SetupStructure() {
   PanelHelper::SetupStructure();
   if (CloseButton() == nullptr) platform::Log::Error("null == SkillPanel/Back");
-  FindLogged(CONST_ScrollViewPath, "null == scrollViewTrans");
-  m_GridObject.Reset(FindLogged(CONST_GridPath, "null == gridTrans"));
+  RoomFindObject(GetGameObject(), CONST_ScrollViewPath, "null == scrollViewTrans");
+  m_GridObject.Reset(RoomFindObject(GetGameObject(), CONST_GridPath, "null == gridTrans"));
   m_Grid.Reset(m_GridObject ? m_GridObject->GetComponent<platform::Grid>() : nullptr);
-  m_EmptyString.Reset(FindLogged(CONST_EmptyStringPath, "null == skillListEmptyString"));
+  m_EmptyString.Reset(RoomFindObject(GetGameObject(), CONST_EmptyStringPath, "null == skillListEmptyString"));
   // Indexed before the blocks below are hidden: the collector only sees what is active.
-  if (platform::GameObject* requirement = FindLogged(CONST_RequirementPath, "null == requirementTrans"))
+  if (platform::GameObject* requirement =
+          RoomFindObject(GetGameObject(), CONST_RequirementPath, "null == requirementTrans"))
     m_Requirement.SetupObj(requirement);
-  m_DisplayItemParent.Reset(FindLogged(CONST_DisplayItemParentPath, "null == displayItemParentTrans"));
+  m_DisplayItemParent.Reset(
+      RoomFindObject(GetGameObject(), CONST_DisplayItemParentPath, "null == displayItemParentTrans"));
   m_Conditions.Reset(GetGameObject().Find(CONST_ConditionsPath));
   m_ConditionsEither.Reset(GetGameObject().Find(CONST_ConditionsEitherPath));
   m_LearnButton.Reset(GetGameObject().Find(CONST_LearnButtonPath));
   m_GoToConsult.Reset(GetGameObject().Find(CONST_GoToConsultPath));
-  if (platform::GameObject* playerData = FindLogged(CONST_PlayerDataPath, "null == playerDataTrans"))
+  if (platform::GameObject* playerData =
+          RoomFindObject(GetGameObject(), CONST_PlayerDataPath, "null == playerDataTrans"))
     m_PlayerData.SetupObj(playerData);
 
   SetActive(m_EmptyString, false);

@@ -74,7 +74,6 @@ class SkillPanel : public PanelHelper {
   void SetupStructure() override;
 
  private:
-  platform::GameObject* FindLogged(std::string_view path, std::string_view error) const;
   RoomSkillListUIHelper* MakeRow(const std::string& key);
   void ShowRequirement(const ZanthoSkillSetting& skill);
   void ShowButtons(const std::string& key);
