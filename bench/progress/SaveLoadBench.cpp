@@ -1,6 +1,9 @@
 // Saving and loading a large player record through a real store file.
 
+#include "../common/FrameStats.h"
+
 #include "data/CustomerKind.h"
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
@@ -8,15 +11,15 @@
 #include "progress/ZanthoPlayerData.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <unistd.h>
 
 namespace zantho {
-namespace {
 
-constexpr int kFollowers = 10'000;
-
+// The benchmarks' own store file, in a folder of its own that goes at the end.
 std::filesystem::path StoreFile() {
   static const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                             ("zantho-bench-progress-" + std::to_string(::getpid())) /
@@ -24,14 +27,20 @@ std::filesystem::path StoreFile() {
   return file;
 }
 
+namespace {
+
+constexpr int kFollowers = 10'000;
+
 // A well-played record: every kind and level, names, room items, counters, forbidden marks.
 void FillRecord(ZanthoPlayerData& record) {
   for (int i = 0; i < ZanthoPlayerData::Size; ++i) record.SetData(i, 123.4f + static_cast<float>(i) * 0.7f);
   record.Money = 98765;
   record.EquippedSkillKey = "OpinionLeader";
-  record.HaveLearnedSkills = {"RapKing", "CharmKing", "OpinionLeader", "Gossip"};
-  for (int i = 0; i < 23; ++i)
-    record.GetHaveGotRoomItems().push_back({"Item" + std::to_string(i), 638000000000000000 + i});
+  record.HaveLearnedSkills = {"RapKing", "CharmKing", "OpinionLeader", "Gigolo"};
+  // Known keys only: an unknown one would be dropped, and the record backed up, on every load.
+  int64_t received = 638000000000000000;
+  for (std::string_view item : ZanthoConstant::CONST_RoomItemList)
+    record.GetHaveGotRoomItems().push_back({std::string(item), received++});
   for (int i = 0; i < kFollowers; ++i) {
     ZanthoFollowerData follower;
     follower.Prefab =
@@ -89,6 +98,35 @@ void BM_SaveToStoreFile(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToStoreFile)->Unit(benchmark::kMillisecond);
 
+void BM_WriteRecordText(benchmark::State& state) {
+  state.SetLabel("the record's text alone, written into a reused buffer: the JSON part of a save");
+  Prepare();
+  std::string text;
+  for (auto _ : state) {
+    LoadPlayerData::WriteLiveInto(text);
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_WriteRecordText)->Unit(benchmark::kMillisecond);
+
+// Saves in the game lie a session apart, and the log's fold into the main file, started on
+// a thread of its own by a long log, is over by the next one; back to back (above) a save
+// may run beside that fold and share the disk with it.
+void BM_SaveAfterAPause(benchmark::State& state) {
+  state.SetLabel("one save of that record after a pause in which the background log fold can end");
+  Prepare();
+  bench::FrameStats saves;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    state.ResumeTiming();
+    saves.Add(bench::TimeMs([] { benchmark::DoNotOptimize(LoadPlayerData::Save()); }));
+  }
+  saves.Report(state, "ms_");
+}
+BENCHMARK(BM_SaveAfterAPause)->Unit(benchmark::kMillisecond)->Iterations(75);
+
 // Load as at the start of a run: the store is open, the registry is new.
 void BM_Load(benchmark::State& state) {
   state.SetLabel("load of that record from the open store (already read from the file) into a new registry");
@@ -100,6 +138,9 @@ void BM_Load(benchmark::State& state) {
   }
   if (ZanthoStaticData::PlayerData().CalculateTotalFollowerNumber() != kFollowers)
     state.SkipWithError("lost followers");
+  // A backup means the record did not load whole, and every load paid for keeping it.
+  if (platform::KeyValueStore::Current().HasKey(LoadPlayerData::PrefsKey_PlayerDataBackup))
+    state.SkipWithError("the record did not load whole");
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
 
@@ -152,4 +193,14 @@ BENCHMARK(BM_PlayerRecordSaveLoadThroughFile)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace zantho
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // The store file is closed before its folder goes.
+  platform::KeyValueStore::OpenInMemory();
+  std::error_code ignored;
+  std::filesystem::remove_all(zantho::StoreFile().parent_path(), ignored);
+  return 0;
+}

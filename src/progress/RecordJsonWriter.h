@@ -8,17 +8,21 @@
 #include "platform/services/Json.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace zantho {
 
 class RecordJsonWriter {
  public:
-  explicit RecordJsonWriter(std::string& out) : m_Out(out) {}
+  // Replaces what `out` holds, in its room; the text is whole once the writer is gone.
+  explicit RecordJsonWriter(std::string& out);
+  ~RecordJsonWriter();
+  RecordJsonWriter(const RecordJsonWriter&) = delete;
+  RecordJsonWriter& operator=(const RecordJsonWriter&) = delete;
 
-  void Write(bool value) { m_Out += value ? "true" : "false"; }
+  void Write(bool value) { Put(value ? "true" : "false"); }
   void Write(float value);
   void Write(int32_t value) { WriteInteger(value); }
   void Write(int64_t value) { WriteInteger(value); }
@@ -26,39 +30,62 @@ class RecordJsonWriter {
 
   template <class T>
   void Write(const std::vector<T>& items) {
-    m_Out += '[';
+    Put('[');
     for (size_t i = 0; i < items.size(); ++i) {
-      if (i != 0) m_Out += ',';
+      if (i != 0) Put(',');
       Write(items[i]);
     }
-    m_Out += ']';
+    Put(']');
   }
 
   template <platform::JsonRecord T>
   void Write(const T& record) {
-    m_Out += '{';
+    Put('{');
     bool first = true;
     const_cast<T&>(record).Members([this, &first](const char* name, const auto& member) {
-      if (!first) m_Out += ',';
+      // Member names are plain identifiers: nothing in them needs escaping.
+      const size_t length = std::strlen(name);
+      Room(length + 4);
+      if (!first) *m_At++ = ',';
       first = false;
-      m_Out += '"';
-      m_Out += name;  // member names are plain identifiers
-      m_Out += "\":";
+      *m_At++ = '"';
+      std::memcpy(m_At, name, length);
+      m_At += length;
+      *m_At++ = '"';
+      *m_At++ = ':';
       Write(member);
     });
-    m_Out += '}';
+    Put('}');
   }
 
  private:
+  // Makes room for `bytes` more at m_At. The string is kept at its full length while
+  // writing (what lies past m_At is scratch) and cut to the text at the end, so most
+  // pieces cost a compare and a copy rather than a string append each.
+  void Room(size_t bytes) {
+    if (static_cast<size_t>(m_End - m_At) < bytes) Grow(bytes);
+  }
+  void Grow(size_t bytes);
+  void Put(char c) {
+    Room(1);
+    *m_At++ = c;
+  }
+  void Put(const char* text) {
+    const size_t length = std::strlen(text);
+    Room(length);
+    std::memcpy(m_At, text, length);
+    m_At += length;
+  }
   void WriteInteger(int64_t value);
 
   std::string& m_Out;
+  char* m_At;
+  char* m_End;
 };
 
 // Into `out`, replacing what it held; its room is reused.
 template <platform::JsonRecord T>
 void WriteRecordJson(const T& record, std::string& out, size_t expectedSize = 0) {
-  out.clear();
   out.reserve(expectedSize);
   RecordJsonWriter(out).Write(record);
 }

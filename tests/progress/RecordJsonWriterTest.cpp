@@ -68,6 +68,34 @@ TEST_F(RecordJsonWriterTest, FloatsOfEveryMagnitudeAreWrittenAsTheSharedSerialis
   }
 }
 
+// The writer works in the room of the string it is given and cuts it to the text at the end.
+TEST_F(RecordJsonWriterTest, TheTextIsExactWhateverRoomTheStringBringsAndHoweverLongItGets) {
+  ZanthoPlayerData& record = Record();
+  // Each control byte becomes six bytes: the most a byte of a string can take.
+  record.EquippedSkillKey = std::string(5000, '\x01');
+  for (int i = 0; i < 300; ++i)
+    record.AddFollower(Follower("OldMan", 1 + i % 7, 0.1f * static_cast<float>(i), i + 1));
+  record.ClearAndPrepareFollowerArray();
+  const std::string expected = platform::ToJsonText(record);
+
+  struct Case {
+    const char* what;
+    std::string before;
+    size_t expectedSize;
+  };
+  const Case cases[] = {
+      {"an empty string, no size given", "", 0},
+      {"an empty string, the right size given", "", expected.size()},
+      {"an older, longer text", std::string(expected.size() * 3, 'x'), 0},
+      {"an older, shorter text", std::string(100, 'x'), 0},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.before;
+    WriteRecordJson(record, text, c.expectedSize);
+    EXPECT_EQ(text, expected) << c.what;
+  }
+}
+
 TEST_F(RecordJsonWriterTest, MalformedUtf8IsReplacedSoTheTextStillReadsBack) {
   const char* malformed[] = {"\xFF", "a\xC3", "\xE6\x9C", "\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80",
                              "\x80z"};

@@ -13,7 +13,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -44,9 +43,11 @@ concept JsonRecord = requires(T& t) {
 // Floats are written by their shortest decimal form (0.1f as 0.1, not 0.100000001).
 inline double FloatForJson(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Correctly rounded like strtod, without its locale and at a fraction of its cost.
+  double number = value;
+  std::from_chars(buffer, written.ptr, number);
+  return number;
 }
 
 template <class T>
