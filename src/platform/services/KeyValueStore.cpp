@@ -1,6 +1,8 @@
 #include "platform/services/KeyValueStore.h"
 
 #include "platform/services/Log.h"
+#include "platform/services/SqliteStatements.h"
+#include "platform/services/StorePages.h"
 
 #include <chrono>
 #include <ctime>
@@ -16,14 +18,6 @@ namespace {
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)";
-
-bool Exec(sqlite3* db, const char* sql, std::string& error) {
-  char* message = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message != nullptr ? message : sqlite3_errmsg(db);
-  sqlite3_free(message);
-  return false;
-}
 
 std::string TimeStamp() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -143,16 +137,17 @@ bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error
   // a kill; it is folded in on a thread of its own once it is long (WalCheckpointer), so
   // no save waits for that either.
   sqlite3_db_config(m_Db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (!Exec(m_Db, "PRAGMA journal_mode=WAL", error) || !Exec(m_Db, "PRAGMA synchronous=FULL", error) ||
-      !Exec(m_Db, "PRAGMA wal_autocheckpoint=0", error) ||
-      !Exec(m_Db, "PRAGMA journal_size_limit=8388608", error) || !Exec(m_Db, kSchema, error) ||
-      !LoadAll(error)) {
+  if (!RequestLargePages(m_Db, error) || !SqlExec(m_Db, "PRAGMA journal_mode=WAL", error) ||
+      !SqlExec(m_Db, "PRAGMA synchronous=FULL", error) ||
+      !SqlExec(m_Db, "PRAGMA wal_autocheckpoint=0", error) ||
+      !SqlExec(m_Db, "PRAGMA journal_size_limit=8388608", error) || !SqlExec(m_Db, kSchema, error) ||
+      !LoadAll(error) || !EnsureLargePages(m_Db, error)) {
     if (m_OpenError == SQLITE_OK) m_OpenError = sqlite3_errcode(m_Db);
     CloseDb();
     return false;
   }
   m_File = file;
-  m_Checkpointer = std::make_unique<WalCheckpointer>(file);
+  m_Checkpointer = std::make_unique<WalCheckpointer>(file, StorePageSize(m_Db));
   sqlite3_wal_hook(
       m_Db,
       [](void* checkpointer, sqlite3*, const char*, int pages) {
@@ -307,11 +302,11 @@ bool KeyValueStore::Save() {
   if (m_Db == nullptr) return true;
   if (!m_DeleteAllPending && m_Dirty.empty() && m_Deleted.empty()) return true;
   std::string error;
-  if (!Exec(m_Db, "BEGIN IMMEDIATE", error)) {
+  if (!SqlExec(m_Db, "BEGIN IMMEDIATE", error)) {
     Log::Error("KeyValueStore.Save() failed: " + error);
     return false;
   }
-  bool ok = !m_DeleteAllPending || Exec(m_Db, "DELETE FROM prefs", error);
+  bool ok = !m_DeleteAllPending || SqlExec(m_Db, "DELETE FROM prefs", error);
   sqlite3_stmt* upsert = nullptr;
   sqlite3_stmt* remove = nullptr;
   ok = ok && sqlite3_prepare_v2(m_Db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?, ?, ?)", -1,
@@ -340,10 +335,10 @@ bool KeyValueStore::Save() {
   if (!ok && error.empty()) error = sqlite3_errmsg(m_Db);
   sqlite3_finalize(upsert);
   sqlite3_finalize(remove);
-  if (ok && !Exec(m_Db, "COMMIT", error)) ok = false;
+  if (ok && !SqlExec(m_Db, "COMMIT", error)) ok = false;
   if (!ok) {
     std::string ignored;
-    Exec(m_Db, "ROLLBACK", ignored);
+    SqlExec(m_Db, "ROLLBACK", ignored);
     Log::Error("KeyValueStore.Save() failed: " + error);
     return false;
   }

@@ -14,7 +14,7 @@ WalCheckpointer::~WalCheckpointer() {
 }
 
 void WalCheckpointer::LogLength(int pages) {
-  if (pages < CONST_FoldPages) return;
+  if (pages * m_PageSize < CONST_FoldBytes) return;
   {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Requested = true;

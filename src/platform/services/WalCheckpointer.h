@@ -15,10 +15,13 @@ namespace platform {
 
 class WalCheckpointer {
  public:
-  // The log's length in pages from which it is folded in (SQLite's own default).
-  static constexpr int CONST_FoldPages = 1000;
+  // The log's length from which it is folded in (SQLite's own default of 1000 pages of 4 KiB).
+  static constexpr long long CONST_FoldBytes = 4'096'000;
 
-  explicit WalCheckpointer(std::filesystem::path file) : m_File(std::move(file)) {}
+  // `pageSize`: the store's, in bytes, which the log's length is counted in; one that could
+  // not be read counts as SQLite's smallest, so the log is folded early rather than never.
+  WalCheckpointer(std::filesystem::path file, int pageSize)
+      : m_File(std::move(file)), m_PageSize(pageSize > 0 ? pageSize : 512) {}
   // Waits for a fold under way.
   ~WalCheckpointer();
   WalCheckpointer(const WalCheckpointer&) = delete;
@@ -33,6 +36,7 @@ class WalCheckpointer {
   void Run();
 
   std::filesystem::path m_File;
+  long long m_PageSize;
   std::mutex m_Mutex;
   std::condition_variable m_Wake;
   bool m_Requested = false;

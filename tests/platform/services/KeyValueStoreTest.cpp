@@ -1,5 +1,6 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
+#include "platform/services/StorePages.h"
 
 #include <chrono>
 #include <filesystem>
@@ -120,7 +121,7 @@ TEST_F(KeyValueStoreFileTest, ALongLogIsFoldedInBesideTheGameAndKeepsEveryWrite)
   ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
   auto& store = KeyValueStore::Current();
   // More pages than the fold waits for, in one commit, then a small one after it.
-  const std::string large((WalCheckpointer::CONST_FoldPages + 10) * 4096, 'r');
+  const std::string large(WalCheckpointer::CONST_FoldBytes + 10 * CONST_StorePageSize, 'r');
   store.SetString("PlayerData", large);
   ASSERT_TRUE(store.Save());
   ASSERT_TRUE(store.SetIntNow("IsPassedFirstBattle", 4));

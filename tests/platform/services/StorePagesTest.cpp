@@ -1,0 +1,129 @@
+#include "platform/services/KeyValueStore.h"
+#include "platform/services/Log.h"
+#include "platform/services/StorePages.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+class StorePagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_Dir = std::filesystem::temp_directory_path() /
+            ("zantho-pages-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(m_Dir);
+    std::filesystem::create_directories(m_Dir);
+    m_File = m_Dir / "prefs.sqlite3";
+  }
+  void TearDown() override {
+    KeyValueStore::OpenInMemory();
+    std::filesystem::remove_all(m_Dir);
+  }
+
+  sqlite3* OpenOwn() {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(m_File.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+              SQLITE_OK);
+    return db;
+  }
+  // What a person reading the file with the sqlite3 tool would see of a pragma.
+  std::string Pragma(const char* sql) {
+    sqlite3* db = OpenOwn();
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    std::string value = sqlite3_step(stmt) == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
+                            : "<none>";
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+  }
+  // A store as earlier versions of the game made it: 4 KiB pages, its last commits still in
+  // the write-ahead log, which is left behind as after a kill.
+  void MakeOlderStore(const std::string& record) {
+    sqlite3* db = OpenOwn();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (const char* sql : {"PRAGMA page_size=4096", "PRAGMA journal_mode=WAL", "PRAGMA wal_autocheckpoint=0",
+                            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value)",
+                            "INSERT INTO prefs VALUES('IsPassedFirstBattle', 'int', 3)"}) {
+      ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES('PlayerData', 'string', ?)", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, record.data(), static_cast<int>(record.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    ASSERT_TRUE(std::filesystem::exists(m_File.string() + "-wal"));
+  }
+
+  std::filesystem::path m_Dir;
+  std::filesystem::path m_File;
+};
+
+TEST_F(StorePagesTest, ANewStoreIsMadeWithLargePages) {
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  KeyValueStore::Current().SetInt("a", 1);
+  ASSERT_TRUE(KeyValueStore::Current().Save());
+  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(StorePagesTest, AnOlderStoreIsRewrittenOnceWithEveryValueAndGoesOnSaving) {
+  const std::string record(1'300'000, 'r');
+  MakeOlderStore(record);
+  {
+    LogCapture log;
+    ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+    EXPECT_TRUE(log.Contains("KeyValueStore: the store's pages were rewritten from 4096 to 16384 bytes, for "
+                             "faster saves"));
+  }
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record);
+  EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 3);
+  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(Pragma("PRAGMA quick_check"), "ok");
+
+  KeyValueStore::Current().SetInt("IsPassedFirstBattle", 4);
+  ASSERT_TRUE(KeyValueStore::Current().Save());
+  LogCapture again;
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_FALSE(again.ContainsPrefix("KeyValueStore: the store's pages"));
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record);
+  EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 4);
+}
+
+TEST_F(StorePagesTest, AnOlderStoreThatCannotBeRewrittenNowKeepsItsPagesAndItsValues) {
+  MakeOlderStore("{\"Money\":7}");
+  // A reader in the middle of a read holds the log open, so it cannot be left for the rewrite.
+  sqlite3* reader = OpenOwn();
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+    EXPECT_TRUE(log.ContainsPrefix(
+        "KeyValueStore: the store's pages cannot be rewritten from 4096 to 16384 bytes now ("));
+  }
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), "{\"Money\":7}");
+  KeyValueStore::Current().SetInt("IsPassedFirstBattle", 5);
+  ASSERT_TRUE(KeyValueStore::Current().Save());
+  EXPECT_EQ(Pragma("PRAGMA page_size"), "4096");
+  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
+
+  // With the reader gone (and this run's own connection closed), the next start rewrites it.
+  KeyValueStore::OpenInMemory();
+  ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
+  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 5);
+}
+
+}  // namespace
+}  // namespace platform
