@@ -35,7 +35,8 @@ bool RequestLargePages(sqlite3* db, std::string& error) {
 bool EnsureLargePages(sqlite3* db, std::string& error) {
   const int pageSize = StorePageSize(db);
   if (pageSize == CONST_StorePageSize || pageSize == 0) return true;
-  const std::string sizes = std::to_string(pageSize) + " to " + std::to_string(CONST_StorePageSize) + " bytes";
+  const std::string sizes =
+      std::to_string(pageSize) + " to " + std::to_string(CONST_StorePageSize) + " bytes";
   std::string why;
   const bool rewritten =
       SetJournalMode(db, "delete", why) && RequestLargePages(db, why) && SqlExec(db, "VACUUM", why);

@@ -2,10 +2,14 @@
 #include "platform/services/Log.h"
 #include "platform/services/StorePages.h"
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -81,8 +85,9 @@ TEST_F(StorePagesTest, AnOlderStoreIsRewrittenOnceWithEveryValueAndGoesOnSaving)
   {
     LogCapture log;
     ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
-    EXPECT_TRUE(log.Contains("KeyValueStore: the store's pages were rewritten from 4096 to 16384 bytes, for "
-                             "faster saves"));
+    EXPECT_TRUE(
+        log.Contains("KeyValueStore: the store's pages were rewritten from 4096 to 16384 bytes, for "
+                     "faster saves"));
   }
   EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record);
   EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 3);
@@ -123,6 +128,34 @@ TEST_F(StorePagesTest, AnOlderStoreThatCannotBeRewrittenNowKeepsItsPagesAndItsVa
   ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
   EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
   EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 5);
+}
+
+TEST_F(StorePagesTest, AKillWhileTheOlderStoreIsRewrittenLeavesEveryValue) {
+  const std::string record(2'000'000, 'k');
+  // From before the rewrite starts to after it ends (it takes some milliseconds).
+  for (int round = 0; round < 8; ++round) {
+    std::filesystem::remove_all(m_Dir);
+    std::filesystem::create_directories(m_Dir);
+    MakeOlderStore(record);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Log::SetConsoleEnabled(false);
+      KeyValueStore::OpenFile(m_File);
+      pause();
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2500 * round));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+
+    ASSERT_TRUE(KeyValueStore::OpenFile(m_File)) << "round " << round;
+    EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record) << "round " << round;
+    EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 3) << "round " << round;
+    EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize)) << "round " << round;
+    KeyValueStore::OpenInMemory();
+  }
 }
 
 }  // namespace
