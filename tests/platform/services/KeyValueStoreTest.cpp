@@ -1,6 +1,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/StorePages.h"
+#include "tests/platform/services/StoreFileFixture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -15,36 +16,12 @@
 namespace platform {
 namespace {
 
-class KeyValueStoreFileTest : public ::testing::Test {
+class KeyValueStoreFileTest : public StoreFileTest {
  protected:
-  void SetUp() override {
-    m_Dir = std::filesystem::temp_directory_path() /
-            ("zantho-kv-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_Dir);
-    std::filesystem::create_directories(m_Dir);
-    m_File = m_Dir / "prefs.sqlite3";
-  }
-  void TearDown() override {
-    KeyValueStore::OpenInMemory();
-    std::filesystem::remove_all(m_Dir);
-  }
-  // Reads one value the way a person would with the sqlite3 tool.
+  // One value as the sqlite3 tool shows it.
   std::string ReadWithSqlite(const std::string& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(m_File.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "select value from prefs where key=?", -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string value = sqlite3_step(stmt) == SQLITE_ROW
-                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                            : "<none>";
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return value;
+    return StoreFileTest::ReadWithSqlite("select value from prefs where key=?", key);
   }
-  std::filesystem::path m_Dir;
-  std::filesystem::path m_File;
 };
 
 TEST(KeyValueStoreTest, TypedValuesAndDefaults) {

@@ -1,6 +1,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/StorePages.h"
+#include "tests/platform/services/StoreFileFixture.h"
 
 #include <chrono>
 #include <csignal>
@@ -15,38 +16,13 @@
 namespace platform {
 namespace {
 
-class StorePagesTest : public ::testing::Test {
+class StorePagesTest : public StoreFileTest {
  protected:
-  void SetUp() override {
-    m_Dir = std::filesystem::temp_directory_path() /
-            ("zantho-pages-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(m_Dir);
-    std::filesystem::create_directories(m_Dir);
-    m_File = m_Dir / "prefs.sqlite3";
-  }
-  void TearDown() override {
-    KeyValueStore::OpenInMemory();
-    std::filesystem::remove_all(m_Dir);
-  }
-
   sqlite3* OpenOwn() {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(m_File.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
               SQLITE_OK);
     return db;
-  }
-  // What a person reading the file with the sqlite3 tool would see of a pragma.
-  std::string Pragma(const char* sql) {
-    sqlite3* db = OpenOwn();
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    std::string value = sqlite3_step(stmt) == SQLITE_ROW
-                            ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))
-                            : "<none>";
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
-    return value;
   }
   // A store as earlier versions of the game made it: 4 KiB pages, its last commits still in
   // the write-ahead log, which is left behind as after a kill.
@@ -66,17 +42,14 @@ class StorePagesTest : public ::testing::Test {
     sqlite3_close(db);
     ASSERT_TRUE(std::filesystem::exists(m_File.string() + "-wal"));
   }
-
-  std::filesystem::path m_Dir;
-  std::filesystem::path m_File;
 };
 
 TEST_F(StorePagesTest, ANewStoreIsMadeWithLargePages) {
   ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
   KeyValueStore::Current().SetInt("a", 1);
   ASSERT_TRUE(KeyValueStore::Current().Save());
-  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
-  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(ReadWithSqlite("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(ReadWithSqlite("PRAGMA journal_mode"), "wal");
 }
 
 TEST_F(StorePagesTest, AnOlderStoreIsRewrittenOnceWithEveryValueAndGoesOnSaving) {
@@ -91,9 +64,9 @@ TEST_F(StorePagesTest, AnOlderStoreIsRewrittenOnceWithEveryValueAndGoesOnSaving)
   }
   EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record);
   EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 3);
-  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
-  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(Pragma("PRAGMA quick_check"), "ok");
+  EXPECT_EQ(ReadWithSqlite("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(ReadWithSqlite("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(ReadWithSqlite("PRAGMA quick_check"), "ok");
 
   KeyValueStore::Current().SetInt("IsPassedFirstBattle", 4);
   ASSERT_TRUE(KeyValueStore::Current().Save());
@@ -120,13 +93,13 @@ TEST_F(StorePagesTest, AnOlderStoreThatCannotBeRewrittenNowKeepsItsPagesAndItsVa
   EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), "{\"Money\":7}");
   KeyValueStore::Current().SetInt("IsPassedFirstBattle", 5);
   ASSERT_TRUE(KeyValueStore::Current().Save());
-  EXPECT_EQ(Pragma("PRAGMA page_size"), "4096");
-  EXPECT_EQ(Pragma("PRAGMA journal_mode"), "wal");
+  EXPECT_EQ(ReadWithSqlite("PRAGMA page_size"), "4096");
+  EXPECT_EQ(ReadWithSqlite("PRAGMA journal_mode"), "wal");
 
   // With the reader gone (and this run's own connection closed), the next start rewrites it.
   KeyValueStore::OpenInMemory();
   ASSERT_TRUE(KeyValueStore::OpenFile(m_File));
-  EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
+  EXPECT_EQ(ReadWithSqlite("PRAGMA page_size"), std::to_string(CONST_StorePageSize));
   EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 5);
 }
 
@@ -153,7 +126,7 @@ TEST_F(StorePagesTest, AKillWhileTheOlderStoreIsRewrittenLeavesEveryValue) {
     ASSERT_TRUE(KeyValueStore::OpenFile(m_File)) << "round " << round;
     EXPECT_EQ(KeyValueStore::Current().GetString("PlayerData"), record) << "round " << round;
     EXPECT_EQ(KeyValueStore::Current().GetInt("IsPassedFirstBattle"), 3) << "round " << round;
-    EXPECT_EQ(Pragma("PRAGMA page_size"), std::to_string(CONST_StorePageSize)) << "round " << round;
+    EXPECT_EQ(ReadWithSqlite("PRAGMA page_size"), std::to_string(CONST_StorePageSize)) << "round " << round;
     KeyValueStore::OpenInMemory();
   }
 }
