@@ -8,7 +8,9 @@
   diskfull  (root: mounts a small tmpfs) plays one session on a copy of a saved game for
             each amount of free space from 0 to --max-kb KB: the old record must always be
             there and readable, the game's exit status must say whether its save reached
-            the disk (0 or 1), and no healthy store may be set aside as corrupt.
+            the disk (0 or 1), and no healthy store may be set aside as corrupt. With
+            --older-store the saved game has 4 KiB pages, as earlier versions made it, so
+            each run may also rewrite its pages on that disk.
 
 Runs only the game binary on folders of its own; nothing leaves the machine.
 
@@ -122,6 +124,18 @@ def fill(folder, free_bytes):
             remaining -= written
 
 
+def make_older_store(store):
+    """Rewrites the store with 4 KiB pages, the page size of earlier versions."""
+    connection = sqlite3.connect(store, isolation_level=None)
+    try:
+        connection.execute("PRAGMA journal_mode=DELETE")
+        connection.execute("PRAGMA page_size=4096")
+        connection.execute("VACUUM")
+        connection.execute("PRAGMA journal_mode=WAL")
+    finally:
+        connection.close()
+
+
 def run_disk_full(args):
     if os.geteuid() != 0:
         sys.exit("diskfull mounts a small tmpfs: run it as root")
@@ -135,6 +149,8 @@ def run_disk_full(args):
     try:
         subprocess.run(game_command(game, saved_game, 1), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                        timeout=120, check=False)
+        if args.older_store:
+            make_older_store(saved_game / "prefs.sqlite3")
         old = progress_of(stored_record(saved_game))
         store_size = sum(f.stat().st_size for f in saved_game.iterdir() if f.is_file())
         for free_kb in range(0, args.max_kb + 1, args.step_kb):
@@ -184,6 +200,7 @@ def main():
     disk = commands.add_parser("diskfull", help="saves on an almost full disk")
     disk.add_argument("--max-kb", type=int, default=100)
     disk.add_argument("--step-kb", type=int, default=1)
+    disk.add_argument("--older-store", action="store_true", help="start from a store with 4 KiB pages")
     args = parser.parse_args()
     return run_kills(args) if args.command == "kill" else run_disk_full(args)
 

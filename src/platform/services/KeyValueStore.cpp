@@ -141,7 +141,7 @@ bool KeyValueStore::Attach(const std::filesystem::path& file, std::string& error
       !SqlExec(m_Db, "PRAGMA synchronous=FULL", error) ||
       !SqlExec(m_Db, "PRAGMA wal_autocheckpoint=0", error) ||
       !SqlExec(m_Db, "PRAGMA journal_size_limit=8388608", error) || !SqlExec(m_Db, kSchema, error) ||
-      !LoadAll(error) || !EnsureLargePages(m_Db, error)) {
+      !LoadAll(error) || !EnsureLargePages(m_Db, file, error)) {
     if (m_OpenError == SQLITE_OK) m_OpenError = sqlite3_errcode(m_Db);
     CloseDb();
     return false;
