@@ -12,6 +12,7 @@
 #include "progress/ZanthoPlayerData.h"
 #include "room/GoToSoapBoxConfirmPanel.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "startup/LoadingSetting.h"
 #include "startup/SceneNames.h"
 #include "ui/ReplacePlaceholder.h"
@@ -138,9 +139,7 @@ void RoomManager::TrySpendFreeToSoapBox() {
 
 void RoomManager::TryHideGoToSoapBoxConfirm() {
   GoToSoapBoxConfirmPanel* panel = m_GoToSoapBoxConfirmPanel.Get();
-  if (panel == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(panel->CloseButton());
-  panel->Show(false);
+  if (panel != nullptr) CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryLoadSceneToSoapBox() {
