@@ -71,7 +71,6 @@ class CalanderPanel;
 class StrategyDictionaryDetailPanel;
 class StrategyDictionaryPanel;
 class SystemConfigPanelHelper;
-class UiPanelHelper;
 class UploadContentPanel;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
