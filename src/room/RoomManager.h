@@ -397,7 +397,8 @@ class RoomManager : public platform::Behaviour {
   platform::Weak<UploadContentPanel> m_UploadContentPanel;
   int32_t m_StrategyDictionaryIndex = 0;
   std::vector<TalkStrategy> m_TalkStrategyBank;
-  std::vector<SoapBoxCustomerData> m_CustomerTemplateData;
+  // The registry's shared templates, in customer kind order.
+  const std::vector<SoapBoxCustomerData>* m_CustomerTemplateData = nullptr;
 };
 
 }  // namespace zantho

@@ -141,7 +141,7 @@ void RoomManager::SetupSystemConfigPanel() {
 void RoomManager::LoadTalkStrategyBank() {
   m_TalkStrategyBank.clear();
   ZanthoStaticData::LoadStrategyListCheckPreload(m_TalkStrategyBank);
-  m_CustomerTemplateData = ZanthoStaticData::TryGetCustomerTemplate();
+  m_CustomerTemplateData = &ZanthoStaticData::TryGetCustomerTemplate();
 }
 
 // ---- calendar -------------------------------------------------------------------------
@@ -402,12 +402,12 @@ void RoomManager::RefreshStrategyDictionaryDetail(const TalkStrategy& strategy) 
       StrategyDictionaryPaging::ShownText(platform::Localization::Get(strategy.m_ContentKey), revealed));
   detail->SetBasicRecognition(strategy.m_RecognitionBase);
   FollowerListTabHelper* tabs = detail->Tabs();
-  if (tabs == nullptr) return;
+  if (tabs == nullptr || m_CustomerTemplateData == nullptr) return;
   // Kinds and templates are paired by position: both are in customer kind order.
   const std::vector<std::string>& kinds = CustomerNameList();
-  for (std::size_t i = 0; i < kinds.size() && i < m_CustomerTemplateData.size(); ++i) {
-    const float buff =
-        SoapBoxCalculation::CalculateRecognitionBuff(m_CustomerTemplateData[i], strategy, false, false);
+  const std::vector<SoapBoxCustomerData>& templates = *m_CustomerTemplateData;
+  for (std::size_t i = 0; i < kinds.size() && i < templates.size(); ++i) {
+    const float buff = SoapBoxCalculation::CalculateRecognitionBuff(templates[i], strategy, false, false);
     tabs->RefreshNumber(kinds[i], static_cast<int>(std::floor(buff)));
   }
 }
