@@ -97,8 +97,7 @@ void RoomManager::BuildEquippedSkillLine() {
     const ZanthoSkillTable& skills = ZanthoStaticData::m_SkillSetting;
     if (const auto row = skills.find(player.EquippedSkillKey); row != skills.end()) {
       text += platform::Localization::Get(row->second.DisplayName);
-      if (!ZanthoStaticData::CheckIsAbleToUseSkill(player.EquippedSkillKey, skills, player,
-                                                   CustomerNameList()))
+      if (!CheckIfAbleToUseSkill(player.EquippedSkillKey))
         text += "\n" + platform::Localization::Get(LOCALIZEKEY_FollowerNotEnough);
     }
   }
