@@ -10,10 +10,6 @@
 
 namespace zantho {
 
-namespace {
-constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
-}  // namespace
-
 std::optional<std::string> RoomItems::ChooseItemToReceive(const std::vector<ReceivedRoomData>& owned) {
   std::vector<std::string_view> candidates;
   for (std::string_view name : ZanthoConstant::CONST_RoomItemList) {

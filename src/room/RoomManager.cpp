@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Log.h"
-#include "platform/time/GameClock.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Localization.h"

@@ -71,7 +71,6 @@ class CalanderPanel;
 class StrategyDictionaryDetailPanel;
 class StrategyDictionaryPanel;
 class SystemConfigPanelHelper;
-class UiPanelHelper;
 class UploadContentPanel;
 
 // One queued room message: its text (localised, placeholders filled), the name of a
@@ -398,7 +397,8 @@ class RoomManager : public platform::Behaviour {
   platform::Weak<UploadContentPanel> m_UploadContentPanel;
   int32_t m_StrategyDictionaryIndex = 0;
   std::vector<TalkStrategy> m_TalkStrategyBank;
-  std::vector<SoapBoxCustomerData> m_CustomerTemplateData;
+  // The registry's shared templates, in customer kind order.
+  const std::vector<SoapBoxCustomerData>* m_CustomerTemplateData = nullptr;
 };
 
 }  // namespace zantho

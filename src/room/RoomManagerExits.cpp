@@ -8,27 +8,11 @@
 #include "room/IntroductionPanel.h"
 #include "room/RoomConfirmPanel.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "startup/LoadingSetting.h"
 #include "startup/SceneNames.h"
-#include "ui/UiButtonInvokeChain.h"
 
 namespace zantho {
-
-namespace {
-
-void ShowPushed(UiPanelHelper* panel, platform::Button* closeButton) {
-  if (panel == nullptr) return;
-  UiButtonInvokeChain::PushButton(closeButton);
-  panel->Show(true);
-}
-
-void HidePopped(UiPanelHelper* panel, platform::Button* closeButton) {
-  if (panel == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(closeButton);
-  panel->Show(false);
-}
-
-}  // namespace
 
 void RoomManager::TryGoToConsult() {
   ZanthoStaticData::s_ConsultPrefabName = SelectedFollowerKind();
@@ -40,31 +24,27 @@ void RoomManager::ApplicationQuit() {
 }
 
 void RoomManager::TryShowInstructionPanel() {
-  ShowPushed(m_IntroductionPanel.Get(), m_IntroductionBlock.Get());
+  if (IntroductionPanel* panel = m_IntroductionPanel.Get()) OpenRoomPanel(*panel, m_IntroductionBlock.Get());
 }
 
 void RoomManager::TryHideInstructionPanel() {
-  HidePopped(m_IntroductionPanel.Get(), m_IntroductionBlock.Get());
+  if (IntroductionPanel* panel = m_IntroductionPanel.Get()) CloseRoomPanel(*panel, m_IntroductionBlock.Get());
 }
 
 void RoomManager::TryShowLeaveGameConfirm() {
-  RoomConfirmPanel* panel = m_LeaveGameConfirmPanel.Get();
-  ShowPushed(panel, panel != nullptr ? panel->CloseButton() : nullptr);
+  if (RoomConfirmPanel* panel = m_LeaveGameConfirmPanel.Get()) OpenRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryHideLeaveGameConfirm() {
-  RoomConfirmPanel* panel = m_LeaveGameConfirmPanel.Get();
-  HidePopped(panel, panel != nullptr ? panel->CloseButton() : nullptr);
+  if (RoomConfirmPanel* panel = m_LeaveGameConfirmPanel.Get()) CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryShowResetDataConfirmMenu() {
-  RoomConfirmPanel* panel = m_ResetDataConfirmMenu.Get();
-  ShowPushed(panel, panel != nullptr ? panel->CloseButton() : nullptr);
+  if (RoomConfirmPanel* panel = m_ResetDataConfirmMenu.Get()) OpenRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryHideResetDataConfirmMenu() {
-  RoomConfirmPanel* panel = m_ResetDataConfirmMenu.Get();
-  HidePopped(panel, panel != nullptr ? panel->CloseButton() : nullptr);
+  if (RoomConfirmPanel* panel = m_ResetDataConfirmMenu.Get()) CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 // The same new game as the title's delete: the store emptied and written out, a new record,

@@ -17,8 +17,6 @@
 #include "room/RoomManager.h"
 #include "ui/ReplacePlaceholder.h"
 
-#include <functional>
-
 namespace zantho {
 namespace {
 
@@ -37,12 +35,6 @@ void ChangeOffer(const FollowerMarketTradePanel* panel, Change change) {
   if (panel != nullptr) panel->ShowOffer(change(panel->ReadOffer()));
 }
 
-template <class T>
-T* QuietFind(platform::GameObject* root, std::string_view path) {
-  platform::GameObject* object = root != nullptr ? root->Find(path) : nullptr;
-  return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void RoomManager::FollowersMethods(platform::MethodList& m) {
@@ -58,13 +50,15 @@ void RoomManager::FollowersMethods(platform::MethodList& m) {
 }
 
 void RoomManager::FindFollowerObjects() {
-  platform::GameObject* root = m_UIRoot.Get();
-  m_FollowerPanel.Reset(QuietFind<FollowerPanel>(root, CONST_FollowerPanelPath));
+  const platform::GameObject* root = m_UIRoot.Get();
+  if (root == nullptr) return;
+  m_FollowerPanel.Reset(platform::ComponentOn<FollowerPanel>(root->Find(CONST_FollowerPanelPath)));
   if (FollowerPanel* panel = m_FollowerPanel.Get()) panel->Setup(*this);
-  m_FollowerInfoPanel.Reset(QuietFind<FollowerInfoPanel>(root, CONST_FollowerInfoPanelPath));
+  m_FollowerInfoPanel.Reset(
+      platform::ComponentOn<FollowerInfoPanel>(root->Find(CONST_FollowerInfoPanelPath)));
   if (FollowerInfoPanel* panel = m_FollowerInfoPanel.Get()) panel->Setup(*this);
-  m_FollowerIdolParent.Reset(root != nullptr ? root->Find(CONST_FollowerIdolParentPath) : nullptr);
-  m_FollowerMarketMerchant.Reset(root != nullptr ? root->Find(CONST_FollowerMarketMerchantPath) : nullptr);
+  m_FollowerIdolParent.Reset(root->Find(CONST_FollowerIdolParentPath));
+  m_FollowerMarketMerchant.Reset(root->Find(CONST_FollowerMarketMerchantPath));
 }
 
 void RoomManager::TryShowFollwerPanel() {

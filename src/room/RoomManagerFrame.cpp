@@ -88,7 +88,6 @@ void RoomManager::FindFrameObjects(platform::GameObject& root) {
     if (platform::TweenAlpha* fade = platform::ComponentOn<platform::TweenAlpha>(root.Find(path)))
       m_RoomSelects.emplace_back(fade);
   }
-  m_SelectAnimationTimer.SetIntervalSec(CONST_SelectAnimationIntervalSec);
   m_SelectAnimationTimer.Rewind(platform::GameClock::Time());
   m_SelectAnimationTimer.Active(true);
 }

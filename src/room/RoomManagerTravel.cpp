@@ -12,6 +12,7 @@
 #include "progress/ZanthoPlayerData.h"
 #include "room/GoToSoapBoxConfirmPanel.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "startup/LoadingSetting.h"
 #include "startup/SceneNames.h"
 #include "ui/ReplacePlaceholder.h"
@@ -96,8 +97,7 @@ void RoomManager::BuildEquippedSkillLine() {
     const ZanthoSkillTable& skills = ZanthoStaticData::m_SkillSetting;
     if (const auto row = skills.find(player.EquippedSkillKey); row != skills.end()) {
       text += platform::Localization::Get(row->second.DisplayName);
-      if (!ZanthoStaticData::CheckIsAbleToUseSkill(player.EquippedSkillKey, skills, player,
-                                                   CustomerNameList()))
+      if (!CheckIfAbleToUseSkill(player.EquippedSkillKey))
         text += "\n" + platform::Localization::Get(LOCALIZEKEY_FollowerNotEnough);
     }
   }
@@ -138,9 +138,7 @@ void RoomManager::TrySpendFreeToSoapBox() {
 
 void RoomManager::TryHideGoToSoapBoxConfirm() {
   GoToSoapBoxConfirmPanel* panel = m_GoToSoapBoxConfirmPanel.Get();
-  if (panel == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(panel->CloseButton());
-  panel->Show(false);
+  if (panel != nullptr) CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryLoadSceneToSoapBox() {

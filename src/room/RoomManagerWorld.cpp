@@ -23,6 +23,7 @@
 #include "room/CalanderPanel.h"
 #include "room/RoomAchievement.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "room/StrategyDictionaryDetailPanel.h"
 #include "room/StrategyDictionaryItemHelper.h"
 #include "room/StrategyDictionaryPanel.h"
@@ -140,7 +141,7 @@ void RoomManager::SetupSystemConfigPanel() {
 void RoomManager::LoadTalkStrategyBank() {
   m_TalkStrategyBank.clear();
   ZanthoStaticData::LoadStrategyListCheckPreload(m_TalkStrategyBank);
-  m_CustomerTemplateData = ZanthoStaticData::TryGetCustomerTemplate();
+  m_CustomerTemplateData = &ZanthoStaticData::TryGetCustomerTemplate();
 }
 
 // ---- calendar -------------------------------------------------------------------------
@@ -222,10 +223,7 @@ void RoomManager::ShowCalanderPanel() {
 }
 
 void RoomManager::HideCalanderPanel() {
-  CalanderPanel* panel = m_CalanderPanel.Get();
-  if (panel == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(panel->CloseButton());
-  panel->Show(false);
+  if (CalanderPanel* panel = m_CalanderPanel.Get()) CloseRoomPanel(*panel, panel->CloseButton());
 }
 
 void RoomManager::TryPressCalanderActivity(int index) {
@@ -255,16 +253,14 @@ void RoomManager::TryShowSystemConfigPanel() {
   const bool valid = !ZanthoStaticData::s_ReplayData.empty();
   config->SetSoapBoxReplayButtonText(valid);
   config->SetVictoryReplayButtonText(valid);
-  UiButtonInvokeChain::PushButton(config->CloseButton());
   config->ResetGrid();
-  config->Show(true);
+  OpenRoomPanel(*config, config->CloseButton());
 }
 
 void RoomManager::TryHideSystemConfigPanel() {
   SystemConfigPanelHelper* config = m_SystemConfigPanel.Get();
   if (config == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(config->CloseButton());
-  config->Show(false);
+  CloseRoomPanel(*config, config->CloseButton());
 }
 
 void RoomManager::OnChangeActiveReplayFeature(bool active) { ShowSystemConfigReplayFeature(active); }
@@ -340,15 +336,13 @@ void RoomManager::TryShowStrategyDictionaryPanel() {
   if (list == nullptr) return;
   TryHideSystemConfigPanel();
   RefreshStrategyDictionary();
-  UiButtonInvokeChain::PushButton(list->CloseButton());
-  list->Show(true);
+  OpenRoomPanel(*list, list->CloseButton());
 }
 
 void RoomManager::TryHideStrategyDictionaryPanel() {
   StrategyDictionaryPanel* list = m_StrategyDictionaryPanel.Get();
   if (list == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(list->CloseButton());
-  list->Show(false);
+  CloseRoomPanel(*list, list->CloseButton());
 }
 
 void RoomManager::TryControlStrategyDictionary_Right() {
@@ -408,12 +402,12 @@ void RoomManager::RefreshStrategyDictionaryDetail(const TalkStrategy& strategy) 
       StrategyDictionaryPaging::ShownText(platform::Localization::Get(strategy.m_ContentKey), revealed));
   detail->SetBasicRecognition(strategy.m_RecognitionBase);
   FollowerListTabHelper* tabs = detail->Tabs();
-  if (tabs == nullptr) return;
+  if (tabs == nullptr || m_CustomerTemplateData == nullptr) return;
   // Kinds and templates are paired by position: both are in customer kind order.
   const std::vector<std::string>& kinds = CustomerNameList();
-  for (std::size_t i = 0; i < kinds.size() && i < m_CustomerTemplateData.size(); ++i) {
-    const float buff =
-        SoapBoxCalculation::CalculateRecognitionBuff(m_CustomerTemplateData[i], strategy, false, false);
+  const std::vector<SoapBoxCustomerData>& templates = *m_CustomerTemplateData;
+  for (std::size_t i = 0; i < kinds.size() && i < templates.size(); ++i) {
+    const float buff = SoapBoxCalculation::CalculateRecognitionBuff(templates[i], strategy, false, false);
     tabs->RefreshNumber(kinds[i], static_cast<int>(std::floor(buff)));
   }
 }

@@ -15,7 +15,7 @@ namespace {
 class CalanderPanelTest : public RoomWorldFixture {
  protected:
   CalanderPanel* Panel() const { return Room()->GetCalanderPanel(); }
-  bool PanelShown() const { return Panel() != nullptr && Alpha(CONST_CalanderPanelPath) >= 1.0f; }
+  bool PanelShown() const { return Panel() != nullptr && PanelAlpha(CONST_CalanderPanelPath) >= 1.0f; }
   // Taps the calendar object and waits until the panel has faded in.
   void OpenCalander() {
     ASSERT_TRUE(m_Harness.Press(CONST_CalanderObjectPath));
@@ -67,7 +67,7 @@ TEST_F(CalanderPanelTest, AServerDayIsShownFromTheStoredShiftAndAskedForOncePerR
   // The back key closes it; the second opening of the run asks nobody.
   BackKey();
   m_Harness.StepSeconds(0.5f);
-  EXPECT_EQ(Alpha(CONST_CalanderPanelPath), 0.0f);
+  EXPECT_EQ(PanelAlpha(CONST_CalanderPanelPath), 0.0f);
   EXPECT_EQ(UiButtonInvokeChain::Count(), 0u);
   server->Stop();
   m_Harness.Log().Clear();

@@ -19,7 +19,6 @@ inline constexpr const char* CONST_RemoveForbiddenPanelPath = "UIRoot/RemoveForb
 inline constexpr const char* CONST_ReceivedPanelPath = "UIRoot/RoomItemReceivedPanel";
 inline constexpr const char* CONST_DescriptionPanelPath = "UIRoot/RoomItemDescriptionPanel";
 inline constexpr const char* CONST_EventTitlePath = "UIRoot/EventMessagePanel/Background/Title";
-inline constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
 
 class RoomEventsFixture : public RoomFrameFixture {
  protected:

@@ -7,9 +7,7 @@
 #include "data/ZanthoConstant.h"
 #include "platform/net/HttpClient.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Localization.h"
-#include "platform/widgets/Panel.h"
-#include "tests/room/RoomFixture.h"
+#include "tests/room/RoomFrameFixture.h"
 #include "ui/UiButtonInvokeChain.h"
 
 #include <chrono>
@@ -28,7 +26,7 @@ inline constexpr const char* CONST_CalanderObjectPath = "UIRoot/Room/RoomRegion/
 inline constexpr const char* CONST_CalanderPanelPath = "UIRoot/CalanderPanel";
 inline constexpr const char* CONST_UploadPanelPath = "UIRoot/UploadContentPanel";
 
-class RoomWorldFixture : public RoomFixture {
+class RoomWorldFixture : public RoomFrameFixture {
  protected:
   // A server the game talks to: its address and certificate become the game's.
   std::unique_ptr<nettest::ServerProcess> StartServer(std::vector<std::string> arguments = {}) {
@@ -52,15 +50,10 @@ class RoomWorldFixture : public RoomFixture {
     return true;
   }
 
-  float Alpha(std::string_view path) const {
-    const platform::Panel* panel = m_Harness.Get<platform::Panel>(path);
-    return panel != nullptr ? panel->Alpha() : -1.0f;
-  }
   bool Active(std::string_view path) const {
     const platform::GameObject* object = m_Harness.Find(path);
     return object != nullptr && object->ActiveSelf();
   }
-  static std::string Text(std::string_view key) { return platform::Localization::Get(key); }
   // What the room's back key does with a panel open: clicks the close button on top of the
   // stack (one frame later, as a tap would be) and pops it when it is still on top.
   void BackKey() {

@@ -77,7 +77,7 @@ class StrategyDictionaryTest : public RoomWorldFixture {
     OpenRoom();
     ASSERT_TRUE(m_Harness.Press("UIRoot/Room/RoomRegion/TopZone/DictionaryButton"));
     m_Harness.StepSeconds(0.5f);
-    ASSERT_EQ(Alpha(CONST_DictionaryPath), 1.0f);
+    ASSERT_EQ(PanelAlpha(CONST_DictionaryPath), 1.0f);
   }
   std::string Range() const { return LabelText("UIRoot/StrategyDictionaryPanel/Background/RangeText"); }
   std::string Row(const std::string& key) const {
@@ -123,7 +123,7 @@ TEST_F(StrategyDictionaryTest, TheFirstPageOfANewRecordAndItsArrows) {
   // The page start lasts while the room does: closing and opening again keeps it.
   BackKey();
   m_Harness.StepSeconds(0.5f);
-  EXPECT_EQ(Alpha(CONST_DictionaryPath), 0.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DictionaryPath), 0.0f);
   EXPECT_EQ(UiButtonInvokeChain::Count(), 0u);
   ASSERT_TRUE(m_Harness.Press("UIRoot/Room/RoomRegion/TopZone/DictionaryButton"));
   EXPECT_EQ(Range(), "21~25/300");
@@ -137,14 +137,14 @@ TEST_F(StrategyDictionaryTest, ALowerLimitEndsThePagesBeforeTheList) {
   Arrow("RightButton");
   EXPECT_EQ(Range(), "11~12/12");
   Room()->TryPressStrategyDictionaryItem("13");
-  EXPECT_EQ(Alpha(CONST_DetailPath), 0.0f) << "a line past the limit is not opened";
+  EXPECT_EQ(PanelAlpha(CONST_DetailPath), 0.0f) << "a line past the limit is not opened";
 }
 
 TEST_F(StrategyDictionaryTest, APressedLineShowsItsDetailUntilTheBackKey) {
   OpenWithLines(25);
   ASSERT_TRUE(m_Harness.Press("UIRoot/StrategyDictionaryPanel/StrategiesZone/ScrollList/Grid/3"));
-  EXPECT_EQ(Alpha(CONST_DetailPath), 1.0f);
-  EXPECT_EQ(Alpha(CONST_DictionaryPath), 0.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DetailPath), 1.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DictionaryPath), 0.0f);
   EXPECT_EQ(UiButtonInvokeChain::Count(), 2u);
   EXPECT_EQ(LabelText("UIRoot/StrategyDictionaryItemDetail/Background/Title"), Text("3"));
   const TalkStrategy& line = Room()->TalkStrategyBank()[2];
@@ -161,8 +161,8 @@ TEST_F(StrategyDictionaryTest, APressedLineShowsItsDetailUntilTheBackKey) {
   }
 
   BackKey();
-  EXPECT_EQ(Alpha(CONST_DetailPath), 0.0f);
-  EXPECT_EQ(Alpha(CONST_DictionaryPath), 1.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DetailPath), 0.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DictionaryPath), 1.0f);
   EXPECT_EQ(UiButtonInvokeChain::Count(), 1u);
 
   // A line never used keeps its secret in the detail too; its base is above 0.
@@ -170,14 +170,14 @@ TEST_F(StrategyDictionaryTest, APressedLineShowsItsDetailUntilTheBackKey) {
   EXPECT_EQ(LabelText("UIRoot/StrategyDictionaryItemDetail/Background/Title"), Hidden("2"));
   EXPECT_EQ(LabelText("UIRoot/StrategyDictionaryItemDetail/Background/BasicRecognitionValue"), "[00FF00]1");
   ASSERT_TRUE(m_Harness.Press("UIRoot/StrategyDictionaryItemDetail/Background/CloseButton"));
-  EXPECT_EQ(Alpha(CONST_DictionaryPath), 1.0f);
+  EXPECT_EQ(PanelAlpha(CONST_DictionaryPath), 1.0f);
 }
 
 TEST_F(StrategyDictionaryTest, NamesThatAreNoLineOfTheListOpenNothing) {
   OpenWithLines(25);
   for (const char* name : {"abc", "0", "-4", "26", "", "Invalid", "99999999999", "3x"}) {
     Room()->TryPressStrategyDictionaryItem(name);
-    EXPECT_EQ(Alpha(CONST_DetailPath), 0.0f) << name;
+    EXPECT_EQ(PanelAlpha(CONST_DetailPath), 0.0f) << name;
     EXPECT_EQ(UiButtonInvokeChain::Count(), 1u) << name;
   }
 }

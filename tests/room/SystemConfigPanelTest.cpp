@@ -20,7 +20,7 @@ class SystemConfigPanelTest : public RoomWorldFixture {
   void OpenConfig() {
     ASSERT_TRUE(m_Harness.Press("UIRoot/Room/RoomRegion/TopZone/ConfigButton"));
     m_Harness.StepSeconds(0.5f);
-    ASSERT_EQ(Alpha(CONST_ConfigPath), 1.0f);
+    ASSERT_EQ(PanelAlpha(CONST_ConfigPath), 1.0f);
   }
   static std::string Row(std::string_view path) {
     return std::string(CONST_ConfigGridPath) + "/" + std::string(path);
@@ -52,7 +52,7 @@ TEST_F(SystemConfigPanelTest, ReplayButtonsFollowTheReplayRecord) {
     EXPECT_EQ(UiButtonInvokeChain::Count(), 1u);
     BackKey();
     m_Harness.StepSeconds(0.5f);
-    EXPECT_EQ(Alpha(CONST_ConfigPath), 0.0f);
+    EXPECT_EQ(PanelAlpha(CONST_ConfigPath), 0.0f);
     EXPECT_EQ(UiButtonInvokeChain::Count(), 0u);
   }
 }

@@ -26,8 +26,8 @@ class UploadContentPanelTest : public RoomWorldFixture {
     m_Harness.StepSeconds(0.5f);
     ASSERT_TRUE(m_Harness.Press(std::string(CONST_ConfigGridPath) + "/Upload/Button"));
     m_Harness.StepSeconds(0.5f);
-    ASSERT_EQ(Alpha(CONST_UploadPanelPath), 1.0f);
-    ASSERT_EQ(Alpha(CONST_ConfigPath), 0.0f);
+    ASSERT_EQ(PanelAlpha(CONST_UploadPanelPath), 1.0f);
+    ASSERT_EQ(PanelAlpha(CONST_ConfigPath), 0.0f);
   }
   void Type(std::string content, std::string author) {
     UploadContentPanel* panel = Room()->GetUploadContentPanel();
@@ -57,7 +57,7 @@ TEST_F(UploadContentPanelTest, AnUploadIsStoredByTheServerAndThanked) {
   Type("遇見你，是街頭最美的風景", "Mei");
   Confirm();
   m_Harness.StepSeconds(0.5f);
-  EXPECT_EQ(Alpha(CONST_UploadPanelPath), 0.0f);
+  EXPECT_EQ(PanelAlpha(CONST_UploadPanelPath), 0.0f);
   ASSERT_TRUE(StepUntil([this] { return Message().has_value(); }));
   const EventData message = *Message();
   EXPECT_EQ(message.Title, Text("Room.Message.UploadContentSucceed"));
@@ -77,7 +77,7 @@ TEST_F(UploadContentPanelTest, AnEmptyLineIsRefusedAtOnceAndNothingIsSent) {
   EXPECT_TRUE(Active("UIRoot/ToastMessage"));
   EXPECT_EQ(LabelText("UIRoot/ToastMessage/Text"), Text("Room.Message.UploadContentEmpty"));
   m_Harness.StepSeconds(1.0f);
-  EXPECT_EQ(Alpha(CONST_UploadPanelPath), 1.0f) << "the panel stays open";
+  EXPECT_EQ(PanelAlpha(CONST_UploadPanelPath), 1.0f) << "the panel stays open";
   EXPECT_FALSE(Message().has_value());
   EXPECT_FALSE(m_Harness.Log().ContainsPrefix("StartSendRequest complete"));
   EXPECT_TRUE(nettest::StoredUploads(server->DataDir()).empty());
