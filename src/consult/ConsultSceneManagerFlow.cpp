@@ -20,7 +20,6 @@
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/CustomerDialogHelper.h"
 #include "ui/ReplacePlaceholder.h"
-#include "ui/UiButtonInvokeChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,16 +108,10 @@ void ConsultSceneManager::TryShowConfirmConsult() {
   if (confirm == nullptr || m_IsInConsult || (button != nullptr && !button->IsInteractive())) return;
   confirm->SetSlider(0.0f, {});
   OnChangeStartConsultScrollBar();
-  confirm->Show(true);
-  UiButtonInvokeChain::PushButton(confirm->CloseButton());
+  OpenPanel(confirm, true);
 }
 
-void ConsultSceneManager::TryHideConfirmConsult() {
-  ConsultConfirmPanel* confirm = m_StartConsultConfirmPanel.Get();
-  if (confirm == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(confirm->CloseButton());
-  confirm->Show(false);
-}
+void ConsultSceneManager::TryHideConfirmConsult() { ClosePanel(m_StartConsultConfirmPanel.Get()); }
 
 void ConsultSceneManager::OnChangeStartConsultScrollBar() {
   ConsultConfirmPanel* confirm = m_StartConsultConfirmPanel.Get();
@@ -375,8 +368,7 @@ void ConsultSceneManager::TryShowVictoryPanel() {
     result->UpdateReligionValues(m_PreviousLevel, follower.ReligionLevel, m_PreviousValue,
                                  RoundedDown(follower.ReligionValue));
     result->ShowRibbon(follower.ReligionLevel != m_PreviousLevel);
-    result->Show(true);
-    UiButtonInvokeChain::PushButton(result->CloseButton());
+    OpenPanel(result, true);
   }
   m_IsInConsult = false;
   LoadPlayerData::Save();
@@ -392,10 +384,7 @@ void ConsultSceneManager::CountLevelUp(int32_t newLevel) {
 }
 
 void ConsultSceneManager::TryCloseVictoryPanel() {
-  if (ConsultResultPanelHelper* result = m_ConsultResultPanel.Get()) {
-    UiButtonInvokeChain::PopSpecifiedButton(result->CloseButton());
-    result->Show(false);
-  }
+  ClosePanel(m_ConsultResultPanel.Get());
   ShowSelectionScreen();
   RefreshFollower();
 }
