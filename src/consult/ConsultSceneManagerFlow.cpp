@@ -273,15 +273,13 @@ void ConsultSceneManager::TryPressPlayerOption(const std::string& answerKey) {
   if (platform::AudioSource* press = m_PressStrategyAudio.Get()) press->Play();
   if (m_SelectedButton || m_CurrentFollowerData == nullptr || !m_IsInConsult) return;
   // Only an answer on show counts, so no press answers a question twice or before it is asked.
-  if (!m_Answers.contains(answerKey)) return;
-  const auto row =
-      std::find_if(m_CustomerRelativeConsult.begin(), m_CustomerRelativeConsult.end(),
-                   [&answerKey](const ConsultSetting& setting) { return setting.Answer == answerKey; });
-  if (row == m_CustomerRelativeConsult.end()) return;
-  m_CurrentFollowerData->ReligionValue += static_cast<float>(row->ReligionValue);
+  const auto shown = m_Answers.find(answerKey);
+  if (shown == m_Answers.end()) return;
+  const int32_t value = shown->second.ReligionValue;
+  m_CurrentFollowerData->ReligionValue += static_cast<float>(value);
   if (ConsultPanelHelper* panel = m_ConsultPanel.Get())
     panel->ShowReligionValue(RoundedDown(m_CurrentFollowerData->ReligionValue));
-  PlayReaction(row->ReligionValue);
+  PlayReaction(value);
   ++m_CurrentAnswerTimes;
 
   for (const platform::Weak<platform::Button>& listed : m_Buttons) {
