@@ -2,14 +2,12 @@
 // The result panel at the end of a consultation: level and value before and after, with a
 // ribbon when the level went up.
 
-#include "consult/ConsultTexts.h"
 #include "ui/UiPanelHelper.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace platform {
-class Button;
 class Label;
 class ProgressBar;
 }  // namespace platform
@@ -18,7 +16,6 @@ namespace zantho {
 
 class ConsultResultPanelHelper : public PanelHelper {
  public:
-  static constexpr std::string_view ReligionLevelKey = CONST_ReligionLevelKey;
   static constexpr std::string_view CONST_PreviousLevelPath =
       "DataBackground/BeforeRegion/ReligionLevelBefore/Value";
   static constexpr std::string_view CONST_PreviousValuePath =

@@ -104,8 +104,6 @@ class ConsultSceneManager : public platform::Behaviour {
   static constexpr glm::vec3 CONST_CustomerDialogInitPos{1000.0f, 300.0f, 0.0f};
   static constexpr float CONST_BubbleShift = 0.4f;
 
-  std::string ReligionLevelKey = "Consult.ReligionLevel.";
-
   // Handlers of the scene's controls.
   void TrySelectFollower(std::string_view kind);
   void TrySelectLeftFollower();

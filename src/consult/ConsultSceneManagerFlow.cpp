@@ -20,7 +20,6 @@
 #include "progress/ZanthoPlayerData.h"
 #include "soapbox/CustomerDialogHelper.h"
 #include "ui/ReplacePlaceholder.h"
-#include "ui/UiButtonInvokeChain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,16 +108,10 @@ void ConsultSceneManager::TryShowConfirmConsult() {
   if (confirm == nullptr || m_IsInConsult || (button != nullptr && !button->IsInteractive())) return;
   confirm->SetSlider(0.0f, {});
   OnChangeStartConsultScrollBar();
-  confirm->Show(true);
-  UiButtonInvokeChain::PushButton(confirm->CloseButton());
+  OpenPanel(confirm, true);
 }
 
-void ConsultSceneManager::TryHideConfirmConsult() {
-  ConsultConfirmPanel* confirm = m_StartConsultConfirmPanel.Get();
-  if (confirm == nullptr) return;
-  UiButtonInvokeChain::PopSpecifiedButton(confirm->CloseButton());
-  confirm->Show(false);
-}
+void ConsultSceneManager::TryHideConfirmConsult() { ClosePanel(m_StartConsultConfirmPanel.Get()); }
 
 void ConsultSceneManager::OnChangeStartConsultScrollBar() {
   ConsultConfirmPanel* confirm = m_StartConsultConfirmPanel.Get();
@@ -280,15 +273,13 @@ void ConsultSceneManager::TryPressPlayerOption(const std::string& answerKey) {
   if (platform::AudioSource* press = m_PressStrategyAudio.Get()) press->Play();
   if (m_SelectedButton || m_CurrentFollowerData == nullptr || !m_IsInConsult) return;
   // Only an answer on show counts, so no press answers a question twice or before it is asked.
-  if (!m_Answers.contains(answerKey)) return;
-  const auto row =
-      std::find_if(m_CustomerRelativeConsult.begin(), m_CustomerRelativeConsult.end(),
-                   [&answerKey](const ConsultSetting& setting) { return setting.Answer == answerKey; });
-  if (row == m_CustomerRelativeConsult.end()) return;
-  m_CurrentFollowerData->ReligionValue += static_cast<float>(row->ReligionValue);
+  const auto shown = m_Answers.find(answerKey);
+  if (shown == m_Answers.end()) return;
+  const int32_t value = shown->second.ReligionValue;
+  m_CurrentFollowerData->ReligionValue += static_cast<float>(value);
   if (ConsultPanelHelper* panel = m_ConsultPanel.Get())
     panel->ShowReligionValue(RoundedDown(m_CurrentFollowerData->ReligionValue));
-  PlayReaction(row->ReligionValue);
+  PlayReaction(value);
   ++m_CurrentAnswerTimes;
 
   for (const platform::Weak<platform::Button>& listed : m_Buttons) {
@@ -375,8 +366,7 @@ void ConsultSceneManager::TryShowVictoryPanel() {
     result->UpdateReligionValues(m_PreviousLevel, follower.ReligionLevel, m_PreviousValue,
                                  RoundedDown(follower.ReligionValue));
     result->ShowRibbon(follower.ReligionLevel != m_PreviousLevel);
-    result->Show(true);
-    UiButtonInvokeChain::PushButton(result->CloseButton());
+    OpenPanel(result, true);
   }
   m_IsInConsult = false;
   LoadPlayerData::Save();
@@ -392,10 +382,7 @@ void ConsultSceneManager::CountLevelUp(int32_t newLevel) {
 }
 
 void ConsultSceneManager::TryCloseVictoryPanel() {
-  if (ConsultResultPanelHelper* result = m_ConsultResultPanel.Get()) {
-    UiButtonInvokeChain::PopSpecifiedButton(result->CloseButton());
-    result->Show(false);
-  }
+  ClosePanel(m_ConsultResultPanel.Get());
   ShowSelectionScreen();
   RefreshFollower();
 }

@@ -6,7 +6,7 @@
 namespace zantho {
 
 std::string ReligionLevelText(int32_t level) {
-  return platform::Localization::Get(std::string(CONST_ReligionLevelKey) + std::to_string(level));
+  return platform::Localization::Get(std::string(ReligionLevelKey) + std::to_string(level));
 }
 
 std::string ReligionValueText(int32_t value) {

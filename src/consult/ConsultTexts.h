@@ -7,7 +7,7 @@
 
 namespace zantho {
 
-inline constexpr std::string_view CONST_ReligionLevelKey = "Consult.ReligionLevel.";
+inline constexpr std::string_view ReligionLevelKey = "Consult.ReligionLevel.";
 inline constexpr std::string_view CONST_ConsultValueKey = "Consult.ConsultValue";
 
 // The localised name of a religion level.

@@ -1,6 +1,6 @@
 #pragma once
 // The follower selection: the arrows beside the shown follower, its level, value and
-// description, and the consult button.
+// description. The consult button in its layout belongs to the controller.
 
 #include "ui/UiPanelHelper.h"
 
@@ -8,7 +8,6 @@
 #include <string_view>
 
 namespace platform {
-class Button;
 class Label;
 class ProgressBar;
 }  // namespace platform
@@ -19,8 +18,6 @@ class FollowerSelectionPanelHelper : public PanelHelper {
  public:
   static constexpr std::string_view CONST_LeftPath = "Control/Left";
   static constexpr std::string_view CONST_RightPath = "Control/Right";
-  static constexpr std::string_view CONST_ConsultButtonPath = "Control/Button";
-  static constexpr std::string_view CONST_ConsultButtonTextPath = "Control/Button/Text";
   static constexpr std::string_view CONST_ReligionLevelPath = "ReligionLevel/Text";
   static constexpr std::string_view CONST_ReligionValuePath = "ReligionValue";
   static constexpr std::string_view CONST_ReligionValueTextPath = "ReligionValue/Text";

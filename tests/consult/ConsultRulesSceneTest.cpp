@@ -30,8 +30,8 @@ TEST_F(ConsultRulesTest, TheConfirmButtonFollowsTheSliderAndTheMoney) {
   for (const SliderCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "slider " << c.slider << " money " << c.money);
     Player().Money = c.money;
+    // The slider's own change notice updates the button: nothing calls the handler here.
     OpenPayment(c.slider);
-    Consult()->OnChangeStartConsultScrollBar();
     EXPECT_EQ(Interactive(CONST_ConfirmButtonPath), c.enabled);
     std::string text = Text("Consult.StartConsult.Cost");
     text.replace(text.find("(times)"), 7, c.times);
