@@ -14,10 +14,10 @@
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomFind.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomSkillRules.h"
 #include "ui/ReplacePlaceholder.h"
-#include "ui/UiButtonInvokeChain.h"
 
 namespace zantho {
 namespace {
@@ -82,14 +82,10 @@ void SkillPanel::SetupStructure() {
 void SkillPanel::TryShowSkillPanel() {
   RefreshTopFollowerCondition();
   RefreshSkillList();
-  UiButtonInvokeChain::PushButton(CloseButton());
-  Show(true);
+  OpenRoomPanel(*this, CloseButton());
 }
 
-void SkillPanel::TryHideSkillPanel() {
-  UiButtonInvokeChain::PopSpecifiedButton(CloseButton());
-  Show(false);
-}
+void SkillPanel::TryHideSkillPanel() { CloseRoomPanel(*this, CloseButton()); }
 
 void SkillPanel::RefreshTopFollowerCondition() {
   const std::vector<std::string>& kinds = Kinds();
