@@ -1,5 +1,6 @@
 #include "room/SkillPanel.h"
 
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -122,7 +123,8 @@ void SkillPanel::RefreshSkillList() {
   for (const auto& [key, row] : m_SkillList) {
     if (row) row->GetGameObject().SetActive(false);
   }
-  const bool draggable = shown.size() > CONST_RoomSkillListMaxItem;
+  // More rows than this do not fit, so only then may the list be dragged.
+  const bool draggable = shown.size() > static_cast<std::size_t>(ZanthoConstant::CONST_RoomSkillListMaxItem);
   std::size_t place = 0;
   for (const std::string& key : shown) {
     RoomSkillListUIHelper* row = Row(key);
