@@ -265,12 +265,7 @@ void SkillPanel::TryUnEquipSkill() {
 }
 
 void SkillPanel::TryGoToConsult() {
-  RoomManager* system = m_System.Get();
-  if (system == nullptr) return;
-  platform::Binding consult;
-  consult.target.Reset(&system->GetGameObject());
-  consult.method = "TryGoToConsult";
-  platform::InvokeBindings({consult});
+  if (RoomManager* system = m_System.Get()) system->TryGoToConsult();
 }
 
 }  // namespace zantho

@@ -58,7 +58,7 @@ class SkillPanel : public PanelHelper {
   void TryLearnSkill();
   void TryEquipSkill();
   void TryUnEquipSkill();
-  // The shortcut to the consultation: the controller's own operation, by name.
+  // The shortcut to the consultation: the controller's own operation.
   void TryGoToConsult();
 
   const std::string& SelectSkillKey() const { return m_SelectSkillKey; }
