@@ -7,7 +7,7 @@
 #include "platform/widgets/Localization.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomManager.h"
-#include "ui/UiButtonInvokeChain.h"
+#include "room/RoomPanelOpening.h"
 
 namespace zantho {
 namespace {
@@ -42,13 +42,9 @@ void FollowerInfoPanel::Open() {
   }
   m_UIs.SetLabel(CONST_DescriptionLabel,
                  platform::Localization::Get(anyShown ? CONST_DescriptionKey : CONST_NoFollowerKey));
-  UiButtonInvokeChain::PushButton(CloseButton());
-  Show(true);
+  OpenRoomPanel(*this, CloseButton());
 }
 
-void FollowerInfoPanel::Close() {
-  UiButtonInvokeChain::PopSpecifiedButton(CloseButton());
-  Show(false);
-}
+void FollowerInfoPanel::Close() { CloseRoomPanel(*this, CloseButton()); }
 
 }  // namespace zantho

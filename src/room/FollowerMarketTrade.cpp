@@ -1,6 +1,7 @@
 #include "room/FollowerMarketTrade.h"
 
 #include "data/CustomerKind.h"
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/services/Log.h"
 #include "progress/ZanthoPlayerData.h"
@@ -27,7 +28,7 @@ std::string FirstOtherKind(const std::vector<std::string>& kinds, const std::str
 }
 
 int32_t TargetFor(int32_t sourceNumber) {
-  return sourceNumber / FollowerMarketTrade::CONST_FollowerMarketTradeRatio;
+  return sourceNumber / ZanthoConstant::CONST_FollowerMarketTradeRatio;
 }
 
 std::string TakeName(std::deque<std::string>& names) {

@@ -23,8 +23,6 @@ struct FollowerTradeOffer {
 
 class FollowerMarketTrade {
  public:
-  static constexpr int32_t CONST_FollowerMarketTradeRatio = 2;
-
   // The panel's content when it opens: a missing source becomes the first kind the player
   // has followers of, with all of them; a missing target the first other kind; a source
   // number above the followers owned is lowered to them.

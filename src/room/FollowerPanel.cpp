@@ -9,10 +9,10 @@
 #include "room/FollowerListUIHelper.h"
 #include "room/FollowerTabHelper.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "ui/FollowerListTabHelper.h"
 #include "ui/ReplacePlaceholder.h"
 #include "ui/SceneFind.h"
-#include "ui/UiButtonInvokeChain.h"
 
 #include <algorithm>
 
@@ -55,14 +55,10 @@ void FollowerPanel::Open() {
   }
   RefreshTabNumbers();
   CheckAndRepreshFollwerData();
-  UiButtonInvokeChain::PushButton(CloseButton());
-  Show(true);
+  OpenRoomPanel(*this, CloseButton());
 }
 
-void FollowerPanel::Close() {
-  UiButtonInvokeChain::PopSpecifiedButton(CloseButton());
-  Show(false);
-}
+void FollowerPanel::Close() { CloseRoomPanel(*this, CloseButton()); }
 
 void FollowerPanel::SelectKind(std::string_view kind) {
   if (kind != m_SelectedFollowerKind) m_FollowerListIsDirty = true;

@@ -22,7 +22,6 @@ class PlayerDataPanel : public PanelHelper {
  public:
   static constexpr std::string_view CONST_BackPath = "Back";
   static constexpr std::string_view CONST_RadarFramePath = "PlayerDataBackground";
-  static constexpr std::string_view CONST_AchievementLabelPath = "AchievementRegion/AchievementLabel";
   // Every axis keeps at least this much, so a new player's chart is a small shape.
   static constexpr float CONST_MinimumRatio = 0.1f;
 

@@ -8,14 +8,8 @@
 
 namespace zantho {
 
-void RoomSkillListUIHelper::SetupUI() {
-  if (m_IsSetUp) return;
-  m_IsSetUp = true;
-  m_UICollector.SetupObj(&GetGameObject());
-}
-
 UiCollector& RoomSkillListUIHelper::UI() {
-  SetupUI();
+  if (m_UICollector.Obj() == nullptr) m_UICollector.SetupObj(&GetGameObject());
   return m_UICollector;
 }
 

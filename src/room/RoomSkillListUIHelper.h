@@ -29,22 +29,16 @@ class RoomSkillListUIHelper : public platform::Behaviour {
   void SwitchSelect(bool selected);
   // Full or dimmed opacity of "Title" and "Description"; each keeps its own colour.
   void EnableTextColor(bool enable);
-  // The row's labels and sprites, indexed when the row is made.
+  // The row's labels and sprites, indexed on first use.
   UiCollector& UI();
 
   void Methods(platform::MethodList& m) override;
 
- protected:
-  void OnCreate() override { SetupUI(); }
-  void Start() override { SetupUI(); }
-
  private:
-  void SetupUI();
   platform::Sprite* Banner();
 
   platform::Weak<RoomManager> m_System;  // the controller
   UiCollector m_UICollector;
-  bool m_IsSetUp = false;
   platform::Weak<platform::Sprite> m_Banner;
 };
 

@@ -1,5 +1,6 @@
 #include "room/SkillPanel.h"
 
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "platform/core/Fields.h"
 #include "platform/core/GameObject.h"
@@ -14,10 +15,10 @@
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomFind.h"
 #include "room/RoomManager.h"
+#include "room/RoomPanelOpening.h"
 #include "room/RoomSkillListUIHelper.h"
 #include "room/RoomSkillRules.h"
 #include "ui/ReplacePlaceholder.h"
-#include "ui/UiButtonInvokeChain.h"
 
 namespace zantho {
 namespace {
@@ -82,14 +83,10 @@ void SkillPanel::SetupStructure() {
 void SkillPanel::TryShowSkillPanel() {
   RefreshTopFollowerCondition();
   RefreshSkillList();
-  UiButtonInvokeChain::PushButton(CloseButton());
-  Show(true);
+  OpenRoomPanel(*this, CloseButton());
 }
 
-void SkillPanel::TryHideSkillPanel() {
-  UiButtonInvokeChain::PopSpecifiedButton(CloseButton());
-  Show(false);
-}
+void SkillPanel::TryHideSkillPanel() { CloseRoomPanel(*this, CloseButton()); }
 
 void SkillPanel::RefreshTopFollowerCondition() {
   const std::vector<std::string>& kinds = Kinds();
@@ -126,7 +123,8 @@ void SkillPanel::RefreshSkillList() {
   for (const auto& [key, row] : m_SkillList) {
     if (row) row->GetGameObject().SetActive(false);
   }
-  const bool draggable = shown.size() > CONST_RoomSkillListMaxItem;
+  // More rows than this do not fit, so only then may the list be dragged.
+  const bool draggable = shown.size() > static_cast<std::size_t>(ZanthoConstant::CONST_RoomSkillListMaxItem);
   std::size_t place = 0;
   for (const std::string& key : shown) {
     RoomSkillListUIHelper* row = Row(key);
@@ -267,12 +265,7 @@ void SkillPanel::TryUnEquipSkill() {
 }
 
 void SkillPanel::TryGoToConsult() {
-  RoomManager* system = m_System.Get();
-  if (system == nullptr) return;
-  platform::Binding consult;
-  consult.target.Reset(&system->GetGameObject());
-  consult.method = "TryGoToConsult";
-  platform::InvokeBindings({consult});
+  if (RoomManager* system = m_System.Get()) system->TryGoToConsult();
 }
 
 }  // namespace zantho

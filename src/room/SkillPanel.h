@@ -44,8 +44,6 @@ class SkillPanel : public PanelHelper {
   static constexpr std::string_view CONST_EquipButton = "SkillEquiplButton";
   static constexpr std::string_view CONST_RequirementMetColor = "[00FF00]";
   static constexpr std::string_view CONST_RequirementUnmetColor = "[FF0000]";
-  // More rows than this do not fit, so only then may the list be dragged.
-  static constexpr std::size_t CONST_RoomSkillListMaxItem = 5;
   // Each learned skill counts this much towards the achievement.
   static constexpr int CONST_SkillLearnAchievementPoints = 10;
 
@@ -60,7 +58,7 @@ class SkillPanel : public PanelHelper {
   void TryLearnSkill();
   void TryEquipSkill();
   void TryUnEquipSkill();
-  // The shortcut to the consultation: the controller's own operation, by name.
+  // The shortcut to the consultation: the controller's own operation.
   void TryGoToConsult();
 
   const std::string& SelectSkillKey() const { return m_SelectSkillKey; }

@@ -90,33 +90,38 @@ void StudyPanel::RefreshStudyList() {
   platform::Grid* grid = m_Grid.Get();
   if (system == nullptr || grid == nullptr) return;
   const auto& table = ZanthoStaticData::m_StudySetting;
-  const auto& stock = Record().m_StudyAmount;
   // Keyed by the study key: a stocked key that the table does not know gets no row and
-  // takes no place, so it cannot make a later refresh list an item twice.
-  for (const auto& [key, units] : stock) {
-    if (units < 1 || m_StudyList.contains(key)) continue;
+  // takes no place, so it cannot make a later refresh list an item twice. A row, once
+  // made, stays for the visit and shows 0 when its item sells out.
+  for (const auto& [key, units] : Record().m_StudyAmount) {
     const std::optional<int> index = system->StudyIndex(key);
     if (!index) continue;
-    platform::GameObject* object = platform::GameObject::Instantiate(m_RowTemplate, &grid->GetGameObject());
-    RoomStudyListUIHelper* row = object != nullptr ? object->GetComponent<RoomStudyListUIHelper>() : nullptr;
-    if (row == nullptr) {
-      platform::Log::Error("RefreshStudyList() null == RoomStudyListUIHelper " + m_RowTemplate);
-      if (object != nullptr) platform::GameObject::Destroy(*object);
-      return;
-    }
-    row->Setup(*system, std::to_string(*index));
-    m_StudyList.emplace(key, platform::Weak<RoomStudyListUIHelper>(row));
-  }
-  for (const auto& [key, units] : stock) {
     RoomStudyListUIHelper* row = Row(key);
-    const std::optional<int> index = system->StudyIndex(key);
-    if (row == nullptr || !index) continue;
-    row->GetGameObject().SetName(key);
+    if (row == nullptr) {
+      if (units < 1) continue;
+      row = MakeRow(*system, key, *index, grid->GetGameObject());
+      if (row == nullptr) return;
+    }
     row->UI().SetLabel("Text", Localization::Get(table[static_cast<std::size_t>(*index)].DisplayName));
     row->UI().SetLabel("Number", std::to_string(units));
     row->UI().SetSpriteName("Icon", std::string(CONST_StudyPicturePrefix) + key);
   }
   grid->Reposition();
+}
+
+RoomStudyListUIHelper* StudyPanel::MakeRow(RoomManager& system, const std::string& key, int index,
+                                           platform::GameObject& grid) {
+  platform::GameObject* object = platform::GameObject::Instantiate(m_RowTemplate, &grid);
+  RoomStudyListUIHelper* row = object != nullptr ? object->GetComponent<RoomStudyListUIHelper>() : nullptr;
+  if (row == nullptr) {
+    platform::Log::Error("RefreshStudyList() null == RoomStudyListUIHelper " + m_RowTemplate);
+    if (object != nullptr) platform::GameObject::Destroy(*object);
+    return nullptr;
+  }
+  object->SetName(key);
+  row->Setup(system, std::to_string(index));
+  m_StudyList.emplace(key, platform::Weak<RoomStudyListUIHelper>(row));
+  return row;
 }
 
 void StudyPanel::PressStudyItem(std::string_view indexText) {

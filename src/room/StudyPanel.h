@@ -14,6 +14,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class Grid;
 class Label;
 class UiRect;
@@ -71,6 +72,9 @@ class StudyPanel : public PanelHelper {
   void SetupStructure() override;
 
  private:
+  // A row for the item at that table index; null (logged) when the template has no row.
+  RoomStudyListUIHelper* MakeRow(RoomManager& system, const std::string& key, int index,
+                                 platform::GameObject& grid);
   void UpdateStudyConfirmQuestionDescription(const ZanthoStudySetting& item);
   void DrawGains(const ZanthoStudySetting& item);
 

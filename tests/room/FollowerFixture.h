@@ -3,7 +3,6 @@
 // panels and lets their fades finish, and reads the follower panel's rows.
 
 #include "platform/widgets/Localization.h"
-#include "platform/widgets/Panel.h"
 #include "platform/widgets/Sprite.h"
 #include "room/FollowerListUIHelper.h"
 #include "room/FollowerPanel.h"
@@ -59,10 +58,6 @@ class FollowerFixture : public RoomFixture {
   void PressAndSettle(std::string_view path) {
     ASSERT_TRUE(m_Harness.Press(path)) << path;
     m_Harness.StepSeconds(CONST_FadeSec);
-  }
-  float PanelAlpha(std::string_view path) const {
-    const platform::Panel* panel = m_Harness.Get<platform::Panel>(path);
-    return panel != nullptr ? panel->Alpha() : -1.0f;
   }
   FollowerPanel* Panel() const { return m_Harness.Get<FollowerPanel>(CONST_FollowerPanelPath); }
   FollowerListUIHelper* List() const { return Panel() != nullptr ? Panel()->List() : nullptr; }

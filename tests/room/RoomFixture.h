@@ -10,6 +10,7 @@
 #include "platform/services/KeyValueStore.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Panel.h"
 #include "progress/ZanthoPlayerData.h"
 #include "room/RoomManager.h"
 
@@ -45,6 +46,16 @@ class RoomFixture : public ::testing::Test {
   std::string LabelText(std::string_view path) const {
     const platform::Label* label = m_Harness.Get<platform::Label>(path);
     return label != nullptr ? label->Text() : "<no label at " + std::string(path) + ">";
+  }
+  // -1 for a panel that is not there.
+  float PanelAlpha(std::string_view path) const {
+    const platform::Panel* panel = m_Harness.Get<platform::Panel>(path);
+    return panel != nullptr ? panel->Alpha() : -1.0f;
+  }
+  // Shown: the object and all its parents active.
+  bool Active(std::string_view path) const {
+    const platform::GameObject* object = m_Harness.Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
   }
 
   platform::SceneHarness m_Harness;

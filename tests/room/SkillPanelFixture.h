@@ -3,7 +3,6 @@
 // tables of the tests' own seeded into the registry, and lookups into the panel by path.
 
 #include "platform/services/Json.h"
-#include "platform/widgets/Panel.h"
 #include "room/RoomSkillListUIHelper.h"
 #include "room/SkillPanel.h"
 #include "tests/room/RoomFixture.h"
@@ -75,14 +74,6 @@ class SkillPanelFixture : public RoomFixture {
   }
 
   SkillPanel* Panel() const { return m_Harness.Get<SkillPanel>(CONST_SkillPanelPath); }
-  float PanelAlpha() const {
-    const auto* panel = m_Harness.Get<platform::Panel>(CONST_SkillPanelPath);
-    return panel != nullptr ? panel->Alpha() : -1.0f;
-  }
-  bool Active(std::string_view path) const {
-    const platform::GameObject* object = m_Harness.Find(path);
-    return object != nullptr && object->ActiveInHierarchy();
-  }
   RoomSkillListUIHelper* Row(std::string_view key) const { return Panel()->Row(key); }
   bool RowShown(std::string_view key) const {
     const RoomSkillListUIHelper* row = Row(key);

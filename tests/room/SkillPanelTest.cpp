@@ -1,6 +1,7 @@
 // The skill panel in the real room: opening it from the bookshelf, the rows the followers
 // allow, the requirement of the selected skill, learning, equipping and unequipping.
 
+#include "platform/core/SceneManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/DragScrollView.h"
 #include "platform/widgets/Localization.h"
@@ -22,7 +23,7 @@ TEST_F(SkillPanelTest, TheBookshelfOpensThePanelAndItsBackButtonClosesIt) {
   SeedRealSkills();
   AddFollowers("YoungMan", 1, 2);
   OpenSkillPanel();
-  EXPECT_FLOAT_EQ(PanelAlpha(), 1.0f);
+  EXPECT_FLOAT_EQ(PanelAlpha(CONST_SkillPanelPath), 1.0f);
   EXPECT_FALSE(Room()->IsInClearRoom());
   ASSERT_EQ(UiButtonInvokeChain::Count(), 1u);
   EXPECT_EQ(UiButtonInvokeChain::Top(), m_Harness.Get<platform::Button>("UIRoot/SkillPanel/Back"))
@@ -33,7 +34,7 @@ TEST_F(SkillPanelTest, TheBookshelfOpensThePanelAndItsBackButtonClosesIt) {
 
   ASSERT_TRUE(m_Harness.Press("UIRoot/SkillPanel/Back"));
   m_Harness.StepSeconds(0.5f);
-  EXPECT_FLOAT_EQ(PanelAlpha(), 0.0f);
+  EXPECT_FLOAT_EQ(PanelAlpha(CONST_SkillPanelPath), 0.0f);
   EXPECT_TRUE(Room()->IsInClearRoom());
   EXPECT_EQ(UiButtonInvokeChain::Count(), 0u);
 }
@@ -350,6 +351,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkillConsultShortcutTest,
                                            ShortcutCase{"Learnable", true, 2, false, false},
                                            ShortcutCase{"Learned", true, 1, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SkillPanelTest, TheConsultationShortcutLeavesForTheConsultation) {
+  SeedSkills({Skill("RapKing", 0, {{"YoungMan", 2}})});
+  AddFollowers("YoungMan", 1, 1);
+  OpenSkillPanel();
+  Select("RapKing");
+  ASSERT_TRUE(Active(CONST_GoToConsultPath));
+  ASSERT_TRUE(m_Harness.Press(CONST_GoToConsultPath));
+  EXPECT_EQ(platform::SceneManager::ActiveSceneName(), "Consult")
+      << "straight there, without the loading scene";
+}
 
 TEST_F(SkillPanelTest, TheStartHidesTheLearnButtonAndTheRequirement) {
   OpenRoom();

@@ -4,7 +4,6 @@
 
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Localization.h"
-#include "platform/widgets/Panel.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Renderer.h"
 #include "progress/ZanthoPlayerData.h"
@@ -47,14 +46,6 @@ class StudyFixture : public RoomFixture {
   static int Units(const std::string& key) {
     const auto found = Player().m_StudyAmount.find(key);
     return found != Player().m_StudyAmount.end() ? found->second : -1;
-  }
-  float PanelAlpha(const std::string& path) const {
-    const platform::Panel* panel = m_Harness.Get<platform::Panel>(path);
-    return panel != nullptr ? panel->Alpha() : -1.0f;
-  }
-  bool Active(const std::string& path) const {
-    const platform::GameObject* object = m_Harness.Find(path);
-    return object != nullptr && object->ActiveInHierarchy();
   }
   std::string Row(const std::string& key) const { return std::string(CONST_StudyGrid) + "/" + key; }
   std::size_t RowCount() const {
