@@ -21,16 +21,16 @@ class BackKeyTest : public RoomFrameFixture {
 
 TEST_F(BackKeyTest, OnePressInTheClearRoomShowsTheToastAndNoSecondWithinFiveSeconds) {
   m_Harness.PressBackKey();
-  EXPECT_TRUE(IsActive(kToast));
+  EXPECT_TRUE(Active(kToast));
   EXPECT_EQ(LabelText("UIRoot/ToastMessage/Text"), Text("SoapBox.OneEscapeLeave"));
   m_Harness.StepSeconds(3.5f);
-  EXPECT_FALSE(IsActive(kToast)) << "the toast hides itself";
+  EXPECT_FALSE(Active(kToast)) << "the toast hides itself";
   m_Harness.PressBackKey();
-  EXPECT_FALSE(IsActive(kToast)) << "locked out for 5 s";
+  EXPECT_FALSE(Active(kToast)) << "locked out for 5 s";
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_LeaveGamePanelPath), 0.0f) << "presses 3.5 s apart are no double press";
   m_Harness.StepSeconds(2.0f);
   m_Harness.PressBackKey();
-  EXPECT_TRUE(IsActive(kToast));
+  EXPECT_TRUE(Active(kToast));
 }
 
 TEST_F(BackKeyTest, TwoQuickPressesOpenTheLeaveGamePanelWhichTheBackKeyClosesAgain) {
@@ -58,7 +58,7 @@ TEST_F(BackKeyTest, WithAPanelOpenThePressClosesItAndShowsNoToast) {
   PressAndSettle(CONST_DoorPath);
   BackAndSettle();
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_TravelPanelPath), 0.0f);
-  EXPECT_FALSE(IsActive(kToast));
+  EXPECT_FALSE(Active(kToast));
 }
 
 TEST_F(BackKeyTest, TheStackClosesTheLastOpenedPanelFirst) {
@@ -71,7 +71,7 @@ TEST_F(BackKeyTest, TheStackClosesTheLastOpenedPanelFirst) {
   BackAndSettle();
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_IntroductionPanelPath), 0.0f);
   EXPECT_EQ(UiButtonInvokeChain::Count(), 0u);
-  EXPECT_FALSE(IsActive(kToast)) << "each press closed a panel";
+  EXPECT_FALSE(Active(kToast)) << "each press closed a panel";
 }
 
 TEST_F(BackKeyTest, ClosingAPanelByItsOwnButtonUnderAnotherLeavesTheStackAsItIs) {

@@ -42,8 +42,8 @@ class CalanderPanelTest : public RoomWorldFixture {
 TEST_F(CalanderPanelTest, TheCalendarObjectWaitsForTheEndOfTheTutorial) {
   Store().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, 3);
   OpenRoom();
-  EXPECT_FALSE(Active(CONST_CalanderObjectPath));
-  EXPECT_FALSE(Active("UIRoot/Room/RoomRegion/TopZone/CalanderButton"));
+  EXPECT_FALSE(SelfActive(CONST_CalanderObjectPath));
+  EXPECT_FALSE(SelfActive("UIRoot/Room/RoomRegion/TopZone/CalanderButton"));
 }
 
 TEST_F(CalanderPanelTest, AServerDayIsShownFromTheStoredShiftAndAskedForOncePerRun) {
@@ -52,7 +52,7 @@ TEST_F(CalanderPanelTest, AServerDayIsShownFromTheStoredShiftAndAskedForOncePerR
   const CalandarData sent = ServerCalendar::Build(*ServerCalendar::ParseDate("2026-03-01"), 5);
   PassTutorial();
   OpenRoom();
-  ASSERT_TRUE(Active(CONST_CalanderObjectPath));
+  ASSERT_TRUE(SelfActive(CONST_CalanderObjectPath));
   OpenCalander();
   EXPECT_EQ(Store().GetString(ZanthoConstant::PrefsKey_CalanderDateStr), "2026-03-01");
   ASSERT_EQ(ZanthoStaticData::s_FetchedCalander.Days.size(), 5u);

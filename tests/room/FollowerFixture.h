@@ -23,7 +23,6 @@ inline constexpr const char* CONST_FollowerInfoButtonPath =
 inline constexpr const char* CONST_FollowerInfoPanelPath = "UIRoot/FollowerInfoPanel";
 inline constexpr const char* CONST_MerchantPath = "UIRoot/Room/RoomRegion/Background/FollowerMarketMerchant";
 inline constexpr const char* CONST_IdolParentPath = "UIRoot/Room/RoomRegion/Background/FollowerIdolParent";
-inline constexpr float CONST_FadeSec = 0.5f;
 
 class FollowerFixture : public RoomFixture {
  protected:

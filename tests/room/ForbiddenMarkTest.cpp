@@ -107,7 +107,7 @@ TEST_F(StoredForbiddenMarkTest, AMarkWhoseObjectIsGoneIsSkippedAndTheOthersComeB
 TEST_F(StoredForbiddenMarkTest, ATapOnAMarkOpensThePanelWhoseConfirmLeadsToTheExamination) {
   Player().m_CurrentForbiddens.push_back(CONST_ForbiddenMarkSettings[3].Data());
   OpenQuietRoom();
-  EXPECT_FALSE(IsActive(std::string(CONST_RemoveForbiddenPanelPath) + "/Background/WatchAdvertisement"))
+  EXPECT_FALSE(Active(std::string(CONST_RemoveForbiddenPanelPath) + "/Background/WatchAdvertisement"))
       << "hidden from the start";
   PressAndSettle(MarkPath(CONST_ForbiddenMarkSettings[3]));
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_RemoveForbiddenPanelPath), 1.0f);

@@ -39,7 +39,7 @@ TEST_F(MessageQueueTest, TwoMessagesQueuedBehindAPanelAppearOneAfterTheOther) {
   ASSERT_NE(m_Harness.Find(CONST_EventPanelPath), nullptr) << "made from its template once the room is clear";
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_EventPanelPath), 1.0f);
   EXPECT_EQ(LabelText(kEventTitle), "first news");
-  EXPECT_TRUE(IsActive(kCupPicture));
+  EXPECT_TRUE(Active(kCupPicture));
   EXPECT_EQ(Played("success"), 1);
   EXPECT_EQ(Room()->EventQueue().size(), 1u);
 
@@ -48,11 +48,11 @@ TEST_F(MessageQueueTest, TwoMessagesQueuedBehindAPanelAppearOneAfterTheOther) {
   EXPECT_EQ(Played("down"), 0);
 
   ASSERT_TRUE(m_Harness.Press(kEventClose));
-  EXPECT_FALSE(IsActive(kCupPicture));
+  EXPECT_FALSE(Active(kCupPicture));
   m_Harness.StepSeconds(2 * CONST_FadeSec);
   EXPECT_EQ(LabelText(kEventTitle), "second news");
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_EventPanelPath), 1.0f);
-  EXPECT_FALSE(IsActive(kCupPicture)) << "a message without an item shows no picture";
+  EXPECT_FALSE(Active(kCupPicture)) << "a message without an item shows no picture";
   EXPECT_EQ(Played("down"), 1);
   EXPECT_TRUE(Room()->EventQueue().empty());
   EXPECT_EQ(m_Harness.Find("UIRoot")->GetComponentsInChildren<EventMessagePanel>(true).size(), 1u)

@@ -18,7 +18,7 @@ TEST_F(NicheTest, TheNicheStandsExactlyWhileTheRecordShowsIt) {
   for (const bool shown : {true, false}) {
     Player().IsShowNiche = shown;
     OpenRoom();
-    EXPECT_EQ(IsActive(CONST_NichePath), shown);
+    EXPECT_EQ(Active(CONST_NichePath), shown);
   }
 }
 
@@ -48,7 +48,7 @@ TEST_F(NicheTest, RemovingItPays1000AndAFollowerOfEveryKindAndShowsEveryIdol) {
   EXPECT_EQ(LabelText("UIRoot/Room/RoomRegion/TopZone/MoneyBackground/MoneyValue"), "1030");
   for (const std::string& kind : RoomManager::CustomerNameList()) {
     EXPECT_EQ(Player().GetFollowerNumber(kind), 1) << kind;
-    EXPECT_TRUE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/" + kind)) << kind;
+    EXPECT_TRUE(Active("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/" + kind)) << kind;
   }
   const std::optional<platform::Json> stored = StoredRecord();
   ASSERT_TRUE(stored.has_value());

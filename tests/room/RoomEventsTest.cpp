@@ -121,9 +121,8 @@ TEST_F(RoomEventsTest, AFollowerAtLevelOneWithNoValueLeaves) {
   EXPECT_EQ(Player().GetFollowerNumber("YoungMan"), 1) << "and so does one above level 1";
   ASSERT_TRUE(StoredRecord().has_value());
   EXPECT_EQ((*StoredRecord())["m_FollowerArray"].size(), 2u);
-  EXPECT_FALSE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldWoman"))
-      << "idols refreshed";
-  EXPECT_TRUE(IsActive("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldMan"));
+  EXPECT_FALSE(Active("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldWoman")) << "idols refreshed";
+  EXPECT_TRUE(Active("UIRoot/Room/RoomRegion/Background/FollowerIdolParent/OldMan"));
   EXPECT_EQ(ShownMessage(), ReplacePlaceholder(Text("Room.Message.FollowerLeave"), "(prefab)",
                                                Text("CustomerDisplayName.OldWoman")));
 }
@@ -140,9 +139,9 @@ TEST_F(RoomEventsTest, NoFollowerLeavesWhenNoneIsNew) {
 TEST_F(RoomEventsTest, TheTraderComesToTheRoom) {
   ForceEvent(RoomEvent::FollowerTraderComes);
   OpenRoom();
-  EXPECT_FALSE(IsActive(kMerchant));
+  EXPECT_FALSE(Active(kMerchant));
   m_Harness.StepSeconds(2 * CONST_FadeSec);
-  EXPECT_TRUE(IsActive(kMerchant));
+  EXPECT_TRUE(Active(kMerchant));
   EXPECT_EQ(ShownMessage(), Text("Room.Message.FollwerTraderComes"));
   EXPECT_EQ(PlayedClips(), std::vector<std::string>{"down"});
 }

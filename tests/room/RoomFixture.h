@@ -22,6 +22,8 @@ namespace zantho::test {
 
 inline constexpr const char* CONST_RoomManagerPath = "UIRoot/RoomManager";
 
+inline constexpr float CONST_FadeSec = 0.5f;  // longer than every room panel's fade
+
 class RoomFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -29,22 +29,12 @@ inline constexpr const char* CONST_ResetDataPanelPath = "UIRoot/ResetDataConfirm
 inline constexpr const char* CONST_IntroductionPanelPath = "UIRoot/IntroductionPanel";
 inline constexpr const char* CONST_GuidePanelPath = "UIRoot/GuidePanel";
 inline constexpr const char* CONST_EventPanelPath = "UIRoot/EventMessagePanel";
-inline constexpr float CONST_FadeSec = 0.5f;  // longer than every room panel's fade
 
 class RoomFrameFixture : public RoomFixture {
  protected:
-  // -1 for a panel that is not there.
-  float PanelAlpha(std::string_view path) const {
-    const platform::Panel* panel = m_Harness.Get<platform::Panel>(path);
-    return panel != nullptr ? panel->Alpha() : -1.0f;
-  }
   bool IsInteractive(std::string_view path) const {
     const platform::Button* button = m_Harness.Get<platform::Button>(path);
     return button != nullptr && button->IsInteractive();
-  }
-  bool IsActive(std::string_view path) const {
-    const platform::GameObject* object = m_Harness.Find(path);
-    return object != nullptr && object->ActiveInHierarchy();
   }
   std::vector<std::string> PlayedClips() const {
     const platform::AudioSource* audio =

@@ -44,7 +44,7 @@ TEST_F(RoomItemsTest, TheOwnedItemsAreShownAndTheOthersHidden) {
   OpenRoom();
   for (std::string_view key : ZanthoConstant::CONST_RoomItemList) {
     ASSERT_NE(m_Harness.Find(ItemPath(key)), nullptr) << key << " has its object";
-    EXPECT_EQ(IsActive(ItemPath(key)), key == "Cup" || key == "Quilt") << key;
+    EXPECT_EQ(Active(ItemPath(key)), key == "Cup" || key == "Quilt") << key;
   }
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_ItemParentPath), 1.0f);
 }
@@ -56,7 +56,7 @@ TEST_F(RoomItemsTest, DuringTheTutorialNoItemIsShown) {
   OpenRoom();
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_ItemParentPath), 0.0f);
   EXPECT_EQ(Player().ReadyToReceiveRoomItemNum, 1);
-  EXPECT_FALSE(IsActive(CONST_NotebookPath));
+  EXPECT_FALSE(Active(CONST_NotebookPath));
 }
 
 TEST_F(RoomItemsTest, TheOpenWardrobeComesAboutHalfTheVisits) {
@@ -64,7 +64,7 @@ TEST_F(RoomItemsTest, TheOpenWardrobeComesAboutHalfTheVisits) {
   constexpr int CONST_Visits = 60;
   for (int i = 0; i < CONST_Visits; ++i) {
     OpenRoom();
-    shown += IsActive(ItemPath(RoomItems::CONST_RandomItemName)) ? 1 : 0;
+    shown += Active(ItemPath(RoomItems::CONST_RandomItemName)) ? 1 : 0;
   }
   EXPECT_GT(shown, CONST_Visits / 5);
   EXPECT_LT(shown, CONST_Visits * 4 / 5);
@@ -80,20 +80,20 @@ TEST_F(RoomItemsTest, AReturnFromASessionBringsOneItemWhateverIsDue) {
   EXPECT_EQ(Player().GetHaveGotRoomItems()[0].Key, item);
   EXPECT_NEAR(static_cast<double>(Player().GetHaveGotRoomItems()[0].Time),
               static_cast<double>(CurrentLocalTicks()), 60.0 * CONST_TicksPerSecond);
-  EXPECT_TRUE(IsActive(ItemPath(item)));
+  EXPECT_TRUE(Active(ItemPath(item)));
   const std::optional<platform::Json> stored = StoredRecord();
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ((*stored)["ReadyToReceiveRoomItemNum"], 2);
   EXPECT_EQ((*stored)["ReceivedRoomDataArray"][0]["Key"], item);
   m_Harness.StepSeconds(CONST_FadeSec);
   EXPECT_FLOAT_EQ(PanelAlpha(CONST_ReceivedPanelPath), 1.0f);
-  EXPECT_TRUE(IsActive(kReceivedCover));
+  EXPECT_TRUE(Active(kReceivedCover));
   EXPECT_EQ(SpriteName(kReceivedItem), item);
   EXPECT_EQ(LabelText(kReceivedTitle), Text("Room.ReceivedRoomItem.Received"));
   EXPECT_EQ(PlayedClips(), std::vector<std::string>{"success"});
 
   ASSERT_TRUE(m_Harness.Press(kReceivedCover));
-  EXPECT_FALSE(IsActive(kReceivedCover));
+  EXPECT_FALSE(Active(kReceivedCover));
   EXPECT_EQ(LabelText(kReceivedTitle), ReplacePlaceholder(Text("Room.ReceivedRoomItem.Opened"), "(item)",
                                                           Text("Room.RoomItem." + item)));
 }
@@ -173,7 +173,7 @@ TEST_F(RoomItemsTest, ATapOnAnItemOpensItsDescriptionAndTheBackKeyClosesIt) {
 
 TEST_F(RoomItemsTest, TheNotebookStandsOnceTheTutorialIsOverAndOpensTheUploadPanel) {
   OpenRoomAndSettle();
-  EXPECT_TRUE(IsActive(CONST_NotebookPath));
+  EXPECT_TRUE(Active(CONST_NotebookPath));
   ASSERT_TRUE(m_Harness.Press(std::string(CONST_EventPanelPath) + "/Background/CloseButton"));
   m_Harness.StepSeconds(CONST_FadeSec);
   PressAndSettle(CONST_NotebookPath);

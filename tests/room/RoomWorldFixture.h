@@ -50,7 +50,8 @@ class RoomWorldFixture : public RoomFrameFixture {
     return true;
   }
 
-  bool Active(std::string_view path) const {
+  // The object's own switch, whatever its parents show.
+  bool SelfActive(std::string_view path) const {
     const platform::GameObject* object = m_Harness.Find(path);
     return object != nullptr && object->ActiveSelf();
   }

@@ -62,15 +62,15 @@ TEST_F(SystemConfigPanelTest, TheReplaySwitchHidesTheReplaysAndIsSavedInTheRecor
   PassTutorial();
   OpenRoom();
   OpenConfig();
-  EXPECT_FALSE(Active(Row("SoapBoxReplay")));
-  EXPECT_FALSE(Active(Row("VictoryReplay")));
+  EXPECT_FALSE(SelfActive(Row("SoapBoxReplay")));
+  EXPECT_FALSE(SelfActive(Row("VictoryReplay")));
   EXPECT_TRUE(StoredRecord().empty()) << "taking the starting state saves nothing";
   ASSERT_TRUE(m_Harness.Press(Row("ReplayFeature/Background")));
-  EXPECT_TRUE(Active(Row("SoapBoxReplay")));
-  EXPECT_TRUE(Active(Row("VictoryReplay")));
+  EXPECT_TRUE(SelfActive(Row("SoapBoxReplay")));
+  EXPECT_TRUE(SelfActive(Row("VictoryReplay")));
   EXPECT_TRUE(Player().IsActiveReplayFeature);
   EXPECT_NE(StoredRecord().find("\"IsActiveReplayFeature\":true"), std::string::npos) << StoredRecord();
-  EXPECT_FALSE(Active(Row("WatchAdvertisement")));
+  EXPECT_FALSE(SelfActive(Row("WatchAdvertisement")));
 }
 
 TEST_F(SystemConfigPanelTest, TheStorePageIsTheRunningPlatformsAndASetting) {
@@ -93,8 +93,8 @@ TEST_F(SystemConfigPanelTest, TheStorePageIsTheRunningPlatformsAndASetting) {
     PassTutorial();
     OpenRoom();
     OpenConfig();
-    EXPECT_TRUE(Active(Row(c.shownBadge))) << c.platform;
-    EXPECT_FALSE(Active(Row(c.hiddenBadge))) << c.platform;
+    EXPECT_TRUE(SelfActive(Row(c.shownBadge))) << c.platform;
+    EXPECT_FALSE(SelfActive(Row(c.hiddenBadge))) << c.platform;
     ASSERT_TRUE(m_Harness.Press(Row("StorePage")));
     EXPECT_EQ(platform::Device::OpenedUrls(), std::vector<std::string>{c.url}) << c.platform;
   }
@@ -162,9 +162,9 @@ TEST_F(SystemConfigPanelTest, TheLanguageSwitchesAtOnceWithItsContentVariant) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(LabelText("UIRoot/SystemConfigPanel/Background/Title"), *title) << c.language;
     EXPECT_EQ(LabelText(Row("SoapBoxReplay/Button/Label")), Text("Room.Config.NoReplay"));
-    EXPECT_TRUE(Active(Row(std::string("Language/Options/") + c.option + "/Check")));
+    EXPECT_TRUE(SelfActive(Row(std::string("Language/Options/") + c.option + "/Check")));
     const char* other = std::string(c.option) == "English" ? "TraditionalChinese" : "English";
-    EXPECT_FALSE(Active(Row(std::string("Language/Options/") + other + "/Check")));
+    EXPECT_FALSE(SelfActive(Row(std::string("Language/Options/") + other + "/Check")));
   }
 }
 

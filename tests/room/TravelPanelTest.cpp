@@ -199,7 +199,7 @@ TEST_P(TravelSkillLineTest, TheSkillLineNamesTheEquippedSkillAndWhetherItCanBeUs
   for (int i = 0; i < c.youngMen; ++i) AddFollower("YoungMan", 1);
   OpenTravelPanel();
   const std::string line = "UIRoot/GoToSoapBoxConfirmPanel/Background/CurrentSkillBackground";
-  EXPECT_EQ(IsActive(line), c.shown);
+  EXPECT_EQ(Active(line), c.shown);
   if (!c.shown) return;
   std::string expected = Text("Room.GoToSoapBox.EquipSkill");
   if (c.named) expected += Text("Skill.Name.RapKing");

@@ -38,12 +38,12 @@ TEST_P(TutorialStepTest, TheStepShowsItsRegionsPointsItsMarkAndStoresTheNextStep
   Store().SetInt(ZanthoConstant::PrefsKey_IsPassedFirstBattle, c.status);
   OpenRoom();
   const std::string background = "UIRoot/Room/RoomRegion/Background/";
-  EXPECT_EQ(IsActive("UIRoot/Room/RoomRegion/ButtomZone/Grid/GoToConsult"), c.consult == S);
-  EXPECT_EQ(IsActive(background + "Bed"), c.bed == S);
-  EXPECT_EQ(IsActive(background + "Computer"), c.desk == S);
-  EXPECT_EQ(IsActive(background + "BookShelf"), c.bookshelf == S);
-  EXPECT_EQ(IsActive(background + "Wardrobe"), c.wardrobe == S);
-  EXPECT_TRUE(IsActive(background + "DoorDummy")) << "the way out is always there";
+  EXPECT_EQ(Active("UIRoot/Room/RoomRegion/ButtomZone/Grid/GoToConsult"), c.consult == S);
+  EXPECT_EQ(Active(background + "Bed"), c.bed == S);
+  EXPECT_EQ(Active(background + "Computer"), c.desk == S);
+  EXPECT_EQ(Active(background + "BookShelf"), c.bookshelf == S);
+  EXPECT_EQ(Active(background + "Wardrobe"), c.wardrobe == S);
+  EXPECT_TRUE(Active(background + "DoorDummy")) << "the way out is always there";
   for (const char* mark : kMarks)
     EXPECT_FLOAT_EQ(MarkAlpha(mark), std::string(mark) == c.mark ? 1.0f : 0.0f) << mark;
   m_Harness.StepSeconds(CONST_FadeSec);

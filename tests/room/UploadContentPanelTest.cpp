@@ -74,7 +74,7 @@ TEST_F(UploadContentPanelTest, AnEmptyLineIsRefusedAtOnceAndNothingIsSent) {
   OpenUpload();
   Type("", "Mei");
   Confirm();
-  EXPECT_TRUE(Active("UIRoot/ToastMessage"));
+  EXPECT_TRUE(SelfActive("UIRoot/ToastMessage"));
   EXPECT_EQ(LabelText("UIRoot/ToastMessage/Text"), Text("Room.Message.UploadContentEmpty"));
   m_Harness.StepSeconds(1.0f);
   EXPECT_EQ(PanelAlpha(CONST_UploadPanelPath), 1.0f) << "the panel stays open";
