@@ -5,10 +5,6 @@
 
 namespace zantho {
 
-std::string ReligionLevelText(int32_t level) {
-  return platform::Localization::Get(std::string(ReligionLevelKey) + std::to_string(level));
-}
-
 std::string ReligionValueText(int32_t value) {
   return platform::Localization::Get(CONST_ConsultValueKey) + ":" + std::to_string(value);
 }

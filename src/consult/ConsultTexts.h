@@ -1,5 +1,7 @@
 #pragma once
-// The consultation's texts built from localisation keys.
+// The consultation's texts built from localisation keys (a level's name: ui/ReligionLevelText.h).
+
+#include "ui/ReligionLevelText.h"
 
 #include <cstdint>
 #include <string>
@@ -7,11 +9,8 @@
 
 namespace zantho {
 
-inline constexpr std::string_view ReligionLevelKey = "Consult.ReligionLevel.";
 inline constexpr std::string_view CONST_ConsultValueKey = "Consult.ConsultValue";
 
-// The localised name of a religion level.
-std::string ReligionLevelText(int32_t level);
 // "Faith:3": the localised value name, a colon and the value.
 std::string ReligionValueText(int32_t value);
 // The progress bar's fill for a religion value (a full level is 8).

@@ -19,7 +19,6 @@ int64_t CurrentLocalTicks() {
 }
 
 std::string ShortDateText(int64_t ticks) {
-  constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
   const int64_t fromEpoch = ticks - CONST_UnixEpochTicks;
   // Whole days, rounded towards the past for moments before 1970.
   const int64_t days = fromEpoch / CONST_TicksPerDay - (fromEpoch % CONST_TicksPerDay < 0 ? 1 : 0);

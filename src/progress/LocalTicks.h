@@ -7,6 +7,7 @@
 namespace zantho {
 
 inline constexpr int64_t CONST_TicksPerSecond = 10'000'000;
+inline constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
 // Ticks from 0001-01-01 to 1970-01-01.
 inline constexpr int64_t CONST_UnixEpochTicks = 621'355'968'000'000'000;
 

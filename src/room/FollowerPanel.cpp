@@ -11,6 +11,7 @@
 #include "room/RoomManager.h"
 #include "room/RoomPanelOpening.h"
 #include "ui/FollowerListTabHelper.h"
+#include "ui/ReligionLevelText.h"
 #include "ui/ReplacePlaceholder.h"
 #include "ui/SceneFind.h"
 
@@ -23,7 +24,6 @@ constexpr std::string_view CONST_RuleKey = "Room.FollowerListRule";
 constexpr std::string_view CONST_RuleMaxLevelKey = "Room.FollowerListRule.MaxLevel";
 constexpr std::string_view CONST_RuleLevel2Key = "Room.FollowerListRule.2";
 constexpr std::string_view CONST_RuleSameTypeKey = "Room.FollowerListRule.SameType";
-constexpr std::string_view CONST_ReligionLevelKeyPrefix = "Consult.ReligionLevel.";
 
 }  // namespace
 
@@ -103,9 +103,7 @@ void FollowerPanel::CheckToDisplayFollowerListRuleText(
   if (highest == 1) return rule->SetText(platform::Localization::Get(CONST_RuleKey));
   if (highest == 2) return rule->SetText(platform::Localization::Get(CONST_RuleLevel2Key));
   std::string text = platform::Localization::Get(CONST_RuleSameTypeKey);
-  text = ReplacePlaceholder(
-      std::move(text), "(level)",
-      platform::Localization::Get(std::string(CONST_ReligionLevelKeyPrefix) + std::to_string(highest)));
+  text = ReplacePlaceholder(std::move(text), "(level)", ReligionLevelText(highest));
   rule->SetText(ReplacePlaceholder(std::move(text), "(value)",
                                    std::to_string(ZanthoFollowerData::CONST_Level3ReligionValue)));
 }

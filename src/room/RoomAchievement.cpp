@@ -4,6 +4,7 @@
 #include "platform/widgets/Localization.h"
 #include "progress/PlayerDataAchievement.h"
 #include "progress/ZanthoPlayerData.h"
+#include "ui/ReligionLevelText.h"
 #include "ui/ReplacePlaceholder.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ void AddLine(std::string& text, std::string_view caption, int count) {
 
 std::string ReligionLevelCaption(int level) {
   return ReplacePlaceholder(platform::Localization::Get("Room.Achievement.ConsultLevelTimes"), "(level)",
-                            platform::Localization::Get("Consult.ReligionLevel." + std::to_string(level)));
+                            ReligionLevelText(level));
 }
 
 // Rounded down, also below zero (a damaged save may hold a negative total).

@@ -2,7 +2,6 @@
 // The room items the followers send: which one comes next, and how long one has been in
 // the room.
 
-#include "progress/LocalTicks.h"
 #include "progress/PlayerDataRecords.h"
 
 #include <cstdint>
@@ -15,7 +14,6 @@ namespace zantho {
 
 class RoomItems {
  public:
-  static constexpr int64_t CONST_TicksPerDay = CONST_TicksPerSecond * 60 * 60 * 24;
   static constexpr std::string_view CONST_ItemParentPath = "Room/RoomRegion/Background/ItemParent";
   // Shown now and then; a room item like the others for its description.
   static constexpr std::string_view CONST_RandomItemName = "Wardrobe_open";

@@ -3,6 +3,7 @@
 // and each item's description with the days it has been in the room.
 
 #include "data/ZanthoConstant.h"
+#include "progress/LocalTicks.h"
 #include "room/RoomItems.h"
 #include "tests/room/RoomEventsFixture.h"
 #include "ui/ReplacePlaceholder.h"
@@ -140,7 +141,7 @@ TEST_F(RoomItemsTest, TheDescriptionCountsWholeDaysFromTheFirstOn) {
   for (const DaysCase c : {DaysCase{0.2, 0}, DaysCase{0.99, 0}, DaysCase{1.01, 1}, DaysCase{3.9, 3},
                            DaysCase{-2.0, 0}, DaysCase{400.5, 400}}) {
     Player().GetHaveGotRoomItems().clear();
-    Own("Cup", CurrentLocalTicks() - static_cast<int64_t>(c.daysAgo * RoomItems::CONST_TicksPerDay));
+    Own("Cup", CurrentLocalTicks() - static_cast<int64_t>(c.daysAgo * CONST_TicksPerDay));
     Room()->TryShowItemDescription("Cup");
     m_Harness.StepSeconds(CONST_FadeSec);
     const std::string dayFormat =
