@@ -57,10 +57,7 @@ SoapBoxSceneManager* OpenSession(std::uint64_t seed) {
   platform::Random::Seed(seed);
   if (!platform::SceneManager::LoadScene("SoapBox")) return nullptr;
   platform::SceneManager::ApplyPendingChange();
-  for (platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-    if (auto* session = root->GetComponentInChildren<SoapBoxSceneManager>(true)) return session;
-  }
-  return nullptr;
+  return platform::FindInActiveScene<SoapBoxSceneManager>();
 }
 
 struct FrameCount {

@@ -50,10 +50,7 @@ RoomManager* OpenRoom() {
   if (!platform::SceneManager::LoadScene("Room")) return nullptr;
   platform::SceneManager::ApplyPendingChange();
   platform::FrameLoop::Step(CONST_FrameTime);
-  for (platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-    if (auto* room = root->GetComponentInChildren<RoomManager>(true)) return room;
-  }
-  return nullptr;
+  return platform::FindInActiveScene<RoomManager>();
 }
 
 void BM_OpenRoomWith10000Followers(benchmark::State& state) {
@@ -84,9 +81,7 @@ void BM_OpenFollowerPanelOnAKindOf10000(benchmark::State& state) {
     room->TryShowFollwerPanel();
     platform::FrameLoop::Step(CONST_FrameTime);
     state.PauseTiming();
-    const FollowerPanel* panel =
-        platform::SceneManager::ActiveScene()->RootObjects().front()->GetComponentInChildren<FollowerPanel>(
-            true);
+    const FollowerPanel* panel = platform::FindInActiveScene<FollowerPanel>();
     rows = panel != nullptr && panel->List() != nullptr ? panel->List()->Rows().size() : 0;
     state.ResumeTiming();
   }

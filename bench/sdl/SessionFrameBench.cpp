@@ -86,10 +86,7 @@ zantho::SoapBoxSceneManager* OpenSession(std::uint64_t seed) {
   platform::Random::Seed(seed);
   if (!platform::SceneManager::LoadScene("SoapBox")) return nullptr;
   platform::SceneManager::ApplyPendingChange();
-  for (platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-    if (auto* session = root->GetComponentInChildren<zantho::SoapBoxSceneManager>(true)) return session;
-  }
-  return nullptr;
+  return platform::FindInActiveScene<zantho::SoapBoxSceneManager>();
 }
 
 // Whole sessions as a player sees them: the real scene with the crowd it gathers, played

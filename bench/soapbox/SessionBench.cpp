@@ -48,10 +48,7 @@ SoapBoxSceneManager* OpenSession() {
   if (!platform::SceneManager::LoadScene("SoapBox")) return nullptr;
   // Asked for between frames, the change would wait for the next frame; open it now.
   platform::SceneManager::ApplyPendingChange();
-  for (platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-    if (auto* session = root->GetComponentInChildren<SoapBoxSceneManager>(true)) return session;
-  }
-  return nullptr;
+  return platform::FindInActiveScene<SoapBoxSceneManager>();
 }
 
 int PresentCustomers(const SoapBoxSceneManager& session) {

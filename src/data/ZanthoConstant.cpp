@@ -39,6 +39,10 @@ void ZanthoConstant::SetiOSAppStoreURL(std::string url) { AppStoreURL() = std::m
 const std::string& ZanthoConstant::GooglePlayMarketStoreURL() { return GooglePlayURL(); }
 void ZanthoConstant::SetGooglePlayMarketStoreURL(std::string url) { GooglePlayURL() = std::move(url); }
 
+const std::string& ZanthoConstant::StorePageURL(std::string_view platformName) {
+  return platformName == "iOS" ? AppStoreURL() : GooglePlayURL();
+}
+
 void ZanthoConstant::ResetURLDirectories() {
   ServerURL() = std::string(CONST_DefaultServerURLDirectory);
   AssetBundleURL() = std::string(CONST_DefaultAssetBundleURLDirectory);

@@ -23,6 +23,9 @@ class ZanthoConstant {
   static void SetiOSAppStoreURL(std::string url);
   static const std::string& GooglePlayMarketStoreURL();
   static void SetGooglePlayMarketStoreURL(std::string url);
+  // The one of them a player on that platform is sent to: the App Store's on iOS, Google
+  // Play's on every other platform.
+  static const std::string& StorePageURL(std::string_view platformName);
   // Back to the built-in defaults (for tests).
   static void ResetURLDirectories();
 

@@ -42,16 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Worn, LeastWornTest,
 
 class CustomerOutfitTest : public SessionFixture {
  protected:
-  SoapBoxCustomerAI& Arrive(std::string_view kind) {
-    SoapBoxCustomerData data;
-    for (const SoapBoxCustomerData& templ : ZanthoStaticData::TryGetCustomerTemplate()) {
-      if (templ.PrefabName == kind) data.CopyFrom(templ);
-    }
-    data.ID = static_cast<int>(Session().Customers().size());
-    SoapBoxCustomerAI* ai = Session().InitializeCustomer(data.ID, data);
-    EXPECT_NE(ai, nullptr);
-    return *ai;
-  }
   static int OutfitOf(const SoapBoxCustomerAI& customer) {
     return customer.GetGameObject().GetComponentInChildren<SoapBoxCustomerOutfit>()->Outfit();
   }

@@ -30,21 +30,15 @@ class DuelCloseUpTest : public SessionFixture {
   // A passer-by of the kind made by the session, standing at the spot and facing the
   // preacher, as one that came to listen does.
   SoapBoxCustomerAI& Listener(std::string_view kind, int spot) {
-    SoapBoxCustomerData data;
-    for (const SoapBoxCustomerData& templ : ZanthoStaticData::TryGetCustomerTemplate()) {
-      if (templ.PrefabName == kind) data.CopyFrom(templ);
-    }
-    data.ID = static_cast<int>(Session().Customers().size());
-    SoapBoxCustomerAI* ai = Session().InitializeCustomer(data.ID, data);
-    EXPECT_NE(ai, nullptr);
-    platform::Transform& transform = ai->GetTransform();
+    SoapBoxCustomerAI& ai = Arrive(kind);
+    platform::Transform& transform = ai.GetTransform();
     transform.SetPosition(
         m_Harness.Find("World/StandingSpots/Spot" + std::to_string(spot))->GetTransform().Position());
     glm::vec3 preacher = m_Harness.Find("World/Preacher")->GetTransform().Position();
     preacher.y = transform.Position().y;
     transform.LookAt(preacher);
-    Stand(*ai, 40.0f);
-    return *ai;
+    Stand(ai, 40.0f);
+    return ai;
   }
 
   // Whether the world camera draws anything of the object (its renderers' layers).

@@ -62,6 +62,23 @@ class SessionFixture : public ::testing::Test {
     ASSERT_GE(static_cast<int>(Present().size()), count);
   }
 
+  // The data of a passer-by of that kind, as its kind's template gives it.
+  static SoapBoxCustomerData KindData(std::string_view kind) {
+    SoapBoxCustomerData data;
+    for (const SoapBoxCustomerData& templ : ZanthoStaticData::TryGetCustomerTemplate()) {
+      if (templ.PrefabName == kind) data.CopyFrom(templ);
+    }
+    return data;
+  }
+  // A passer-by made by the session from `data`, numbered after the ones it has.
+  SoapBoxCustomerAI& Arrive(SoapBoxCustomerData data) {
+    data.ID = static_cast<int>(Session().Customers().size());
+    SoapBoxCustomerAI* ai = Session().InitializeCustomer(data.ID, data);
+    EXPECT_NE(ai, nullptr);
+    return *ai;
+  }
+  SoapBoxCustomerAI& Arrive(std::string_view kind) { return Arrive(KindData(kind)); }
+
   // Stands the passer-by in front of the preacher with the given recognition.
   static void Stand(SoapBoxCustomerAI& customer, float recognition) {
     customer.SetState(SoapBoxCustomerState::StandBy);

@@ -70,10 +70,7 @@ class SessionTest : public ::testing::Test {
 
   template <class T>
   static T* FindInScene() {
-    for (platform::GameObject* root : platform::SceneManager::ActiveScene()->RootObjects()) {
-      if (T* found = root->GetComponentInChildren<T>(true)) return found;
-    }
-    return nullptr;
+    return platform::FindInActiveScene<T>();
   }
   static SoapBoxSceneManager* Session() { return FindInScene<SoapBoxSceneManager>(); }
   static SettlementProbe* Probe() { return dynamic_cast<SettlementProbe*>(Session()); }

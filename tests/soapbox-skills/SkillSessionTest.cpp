@@ -53,19 +53,14 @@ class SkillSessionTest : public test::SessionFixture {
 
   // A passer-by of that kind made by the session, with 20 cash; standing at `recognition` when given.
   SoapBoxCustomerAI& Make(std::string_view kind, float recognition = -1.0f) {
-    SoapBoxCustomerData data;
-    for (const SoapBoxCustomerData& templ : ZanthoStaticData::TryGetCustomerTemplate()) {
-      if (templ.PrefabName == kind) data.CopyFrom(templ);
-    }
+    SoapBoxCustomerData data = KindData(kind);
     data.Cash = 20;
-    data.ID = static_cast<int>(Session().Customers().size());
-    SoapBoxCustomerAI* ai = Session().InitializeCustomer(data.ID, data);
-    EXPECT_NE(ai, nullptr);
+    SoapBoxCustomerAI& ai = Arrive(data);
     if (recognition >= 0.0f) {
-      Stand(*ai, recognition);
-      ai->ResetCheckLeaveEndTime();
+      Stand(ai, recognition);
+      ai.ResetCheckLeaveEndTime();
     }
-    return *ai;
+    return ai;
   }
 
   void WaitCoolDown() {

@@ -8,6 +8,7 @@
 #include "bundles/ABFetcherLoaderBase.h"
 #include "bundles/BundleManager.h"
 #include "data/TalkStrategy.h"
+#include "data/ZanthoConstant.h"
 #include "data/ZanthoStaticData.h"
 #include "network/NetworkUtility.h"
 #include "platform/core/GameObject.h"
@@ -290,6 +291,7 @@ struct UpdateCase {
   bool cancel;
   const char* text;  // the last line of the description
   const char* store;
+  const char* googlePlayPage = nullptr;  // the game's setting; null keeps the default
 };
 
 TEST_F(DownloadSceneTest, UpdateDialogs) {
@@ -299,6 +301,9 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
       {"recommended only, one part longer", "0.1", "0.1.0.0", "iOS", true, true,
        "A new version 0.1.0.0 is out. Update now?", CONST_AppStore},
       {"numbers, not text", "0.0.10", "0.1.0", "Android", false, false, nullptr, CONST_GooglePlay},
+      {"the store page of the settings", "0.1", "0.2", "Android", true, true,
+       "A new version 0.2 is out. Update now?", "https://play.example.test/zantho",
+       "https://play.example.test/zantho"},
   };
   for (const UpdateCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,6 +313,7 @@ TEST_F(DownloadSceneTest, UpdateDialogs) {
     platform::KeyValueStore::Current().SetString("Language", "English");
     ASSERT_TRUE(StartServer({"--need-update-version", c.need, "--recommend-update-version", c.recommend,
                              "--server-version", "7.7.7"}));
+    if (c.googlePlayPage != nullptr) ZanthoConstant::SetGooglePlayMarketStoreURL(c.googlePlayPage);
     RunStartup();
     if (!c.dialog) {
       EXPECT_TRUE(InTitle());

@@ -35,12 +35,6 @@ constexpr std::string_view CONST_CrossPromotionEndPath = "UIRoot/EndButton";
 // How long the player gives a consultation before it walks out, in game seconds.
 constexpr float CONST_ConsultLimitSec = 180.0f;
 
-template <class T>
-T* FindInActiveScene() {
-  const platform::Scene* scene = platform::SceneManager::ActiveScene();
-  return scene != nullptr ? scene->FindComponent<T>() : nullptr;
-}
-
 std::string Joined(const std::vector<std::string>& keys) {
   std::string joined;
   for (const std::string& key : keys) joined += (joined.empty() ? "" : ",") + key;
@@ -146,7 +140,7 @@ void GameAutoPlayer::OnRoom(float since) {
     platform::Device::Quit();
     return;
   }
-  RoomManager* room = FindInActiveScene<RoomManager>();
+  RoomManager* room = platform::FindInActiveScene<RoomManager>();
   if (room == nullptr) {
     platform::Log::Error("GameAutoPlayer: null == RoomManager");
     return;
@@ -176,10 +170,6 @@ void GameAutoPlayer::OnSession() {
   m_SessionPlayer.Reset();
 }
 
-}  // namespace zantho
-
-namespace zantho {
-
 void GameAutoPlayer::OnCrossPromotion() {
   // The mini-game plays itself out; its end button takes taps only in its last seconds.
   if (m_Stage != 0) return;
@@ -191,13 +181,9 @@ void GameAutoPlayer::OnCrossPromotion() {
   m_Stage = 1;
 }
 
-}  // namespace zantho
-
-namespace zantho {
-
 void GameAutoPlayer::OnConsult(float since) {
   if (since < CONST_LookSec || m_Stage >= 2) return;
-  ConsultSceneManager* consult = FindInActiveScene<ConsultSceneManager>();
+  ConsultSceneManager* consult = platform::FindInActiveScene<ConsultSceneManager>();
   if (consult == nullptr) return;
   if (m_Stage == 0) {
     m_Stage = 1;

@@ -2,6 +2,7 @@
 // An open scene: a name and its top objects.
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 
 #include <string>
 #include <string_view>
@@ -39,5 +40,13 @@ class Scene {
   std::string m_Name;
   std::vector<GameObject*> m_Roots;  // owned
 };
+
+// The first component of type T in the active scene (Scene::FindComponent); null when there
+// is no scene or no such component.
+template <class T>
+T* FindInActiveScene() {
+  const Scene* scene = SceneManager::ActiveScene();
+  return scene != nullptr ? scene->FindComponent<T>() : nullptr;
+}
 
 }  // namespace platform

@@ -227,10 +227,14 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  return std::string(GetStringView(key, defaultValue));
+}
+
+std::string_view KeyValueStore::GetStringView(std::string_view key, std::string_view defaultValue) const {
   const auto it = m_Values.find(key);
-  if (it == m_Values.end()) return std::string(defaultValue);
+  if (it == m_Values.end()) return defaultValue;
   if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-  return std::string(defaultValue);
+  return defaultValue;
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { Set(key, value); }

@@ -39,6 +39,8 @@ class KeyValueStore {
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  // The same without a copy: the stored text itself, good until the key is set again.
+  std::string_view GetStringView(std::string_view key, std::string_view defaultValue = {}) const;
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);

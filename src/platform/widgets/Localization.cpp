@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <set>
-#include <variant>
 
 namespace platform {
 namespace {
@@ -60,10 +59,8 @@ std::string Localization::Get(std::string_view key) { return std::string(GetView
 
 std::string_view Localization::GetView(std::string_view key) {
   // The language is read where the store keeps it: a lookup makes no text of its own.
-  const KeyValueStore::Value* stored = KeyValueStore::Current().Find(CONST_PrefsKey);
-  const std::string* storedLanguage = stored != nullptr ? std::get_if<std::string>(stored) : nullptr;
   const std::string_view language =
-      storedLanguage != nullptr ? std::string_view(*storedLanguage) : CONST_DefaultLanguage;
+      KeyValueStore::Current().GetStringView(CONST_PrefsKey, CONST_DefaultLanguage);
   if (const std::string* text = EnsureTable().Find(key, language)) return *text;
   auto& logged = Current().loggedMissing;
   if (logged.find(key) == logged.end()) {

@@ -53,13 +53,11 @@ void Tokenize(std::string_view text, std::vector<Token>& tokens) {
   }
 }
 
-// One printed line: tokens [begin, end); the next line starts at `next` (after a space or
-// line break that the break swallowed). `betweenCharacters` marks a break inside a run of
+// One printed line: tokens [begin, end). `betweenCharacters` marks a break inside a run of
 // characters, which the line-breaking rules may move.
 struct LineRange {
   size_t begin = 0;
   size_t end = 0;
-  size_t next = 0;
   bool betweenCharacters = false;
 };
 
@@ -79,7 +77,7 @@ class Wrapper {
     for (size_t i = 0; i < m_Tokens.size(); ++i) {
       const Token& token = m_Tokens[i];
       if (token.lineBreak) {
-        AddLine(lineStart, i, i + 1, false);
+        AddLine(lineStart, i, false);
         lineStart = i + 1;
         lastSpace = SIZE_MAX;
         continue;
@@ -91,10 +89,10 @@ class Wrapper {
       }
       if (token.space) {
         // The space that overflows becomes the break itself.
-        AddLine(lineStart, i, i + 1, false);
+        AddLine(lineStart, i, false);
         lineStart = i + 1;
       } else if (lastSpace != SIZE_MAX) {
-        AddLine(lineStart, lastSpace, lastSpace + 1, false);
+        AddLine(lineStart, lastSpace, false);
         lineStart = lastSpace + 1;
         // The word carried over may still be too wide with this character.
         if (VisibleWidth(lineStart, i + 1) > m_MaxWidth && HasVisible(lineStart, i)) {
@@ -106,7 +104,7 @@ class Wrapper {
       // No space is left on the new line: it starts after the break or at this character.
       lastSpace = SIZE_MAX;
     }
-    AddLine(lineStart, m_Tokens.size(), m_Tokens.size(), false);
+    AddLine(lineStart, m_Tokens.size(), false);
     AvoidOneCharacterLastLine();
 
     layout.width = 0.0f;
@@ -142,8 +140,8 @@ class Wrapper {
     return Measurer().LineWidth(m_Scratch, m_FontSize);
   }
 
-  void AddLine(size_t begin, size_t end, size_t next, bool betweenCharacters) {
-    m_Lines.push_back({begin, end, next, betweenCharacters});
+  void AddLine(size_t begin, size_t end, bool betweenCharacters) {
+    m_Lines.push_back({begin, end, betweenCharacters});
   }
 
   // Whether a line may end before token `at` (the next line starting there): not before
@@ -181,7 +179,7 @@ class Wrapper {
       }
       breakAt = earlier;
     }
-    AddLine(lineStart, breakAt, breakAt, true);
+    AddLine(lineStart, breakAt, true);
     return breakAt;
   }
 
@@ -203,7 +201,6 @@ class Wrapper {
         VisibleWidth(breakAt, last.end) > m_MaxWidth)
       return;
     above.end = breakAt;
-    above.next = breakAt;
     last.begin = breakAt;
   }
 

@@ -22,12 +22,6 @@ namespace zantho {
 
 namespace {
 
-template <class T>
-T* FindInActiveScene() {
-  const platform::Scene* scene = platform::SceneManager::ActiveScene();
-  return scene != nullptr ? scene->FindComponent<T>() : nullptr;
-}
-
 bool IsShown(const platform::Button* button) {
   return button != nullptr && button->GetGameObject().ActiveInHierarchy() && button->IsInteractive();
 }
@@ -38,7 +32,9 @@ void SoapBoxAutoPlayer::PrepareSession() {
   ZanthoStaticData::PlayerData().CalculateAndSetWeightedFollowers(ZanthoStaticData::CustomerNames());
 }
 
-bool SoapBoxAutoPlayer::IsSessionOpen() { return FindInActiveScene<SoapBoxSceneManager>() != nullptr; }
+bool SoapBoxAutoPlayer::IsSessionOpen() {
+  return platform::FindInActiveScene<SoapBoxSceneManager>() != nullptr;
+}
 
 SoapBoxAutoPlayer& SoapBoxAutoPlayer::Attach(AtTheEnd atTheEnd) {
   // Kept across scene changes: the game opens its first scene at the start of the first
@@ -51,9 +47,9 @@ SoapBoxAutoPlayer& SoapBoxAutoPlayer::Attach(AtTheEnd atTheEnd) {
 }
 
 void SoapBoxAutoPlayer::FindSession() {
-  m_Session.Reset(FindInActiveScene<SoapBoxSceneManager>());
-  m_VictoryPanel.Reset(FindInActiveScene<VictoryPanelController>());
-  m_SkillButton.Reset(FindInActiveScene<SkillButtonController>());
+  m_Session.Reset(platform::FindInActiveScene<SoapBoxSceneManager>());
+  m_VictoryPanel.Reset(platform::FindInActiveScene<VictoryPanelController>());
+  m_SkillButton.Reset(platform::FindInActiveScene<SkillButtonController>());
 }
 
 void SoapBoxAutoPlayer::Update() {

@@ -207,7 +207,7 @@ platform::Routine ZanthoDownloadManager::StartLoadLocalBundles() {
 
 void ZanthoDownloadManager::CheckUpdate() {
   if (OnClickOpenBrower* store = m_OnClickOpenBrower.Get()) {
-    store->SetUrl(platform::Device::PlatformName() == "iOS" ? m_AppStoreURL : m_GooglePlayURL);
+    store->SetUrl(ZanthoConstant::StorePageURL(platform::Device::PlatformName()));
   }
   const std::string recommended =
       m_ServerInfoResObj ? m_ServerInfoResObj->RecommendToUpdateClientVersion : "";
@@ -259,8 +259,6 @@ void ZanthoDownloadManager::Fields(platform::FieldVisitor& v) {
   v("m_UpdateQuestion", m_UpdateQuestion);
   v("m_VersionConfirmPanel", m_VersionConfirmPanel);
   v("m_OnClickOpenBrower", m_OnClickOpenBrower);
-  v("m_AppStoreURL", m_AppStoreURL);
-  v("m_GooglePlayURL", m_GooglePlayURL);
 }
 
 void ZanthoDownloadManager::Methods(platform::MethodList& m) {

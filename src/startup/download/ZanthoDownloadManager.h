@@ -110,9 +110,6 @@ class ZanthoDownloadManager : public platform::Behaviour {
   platform::Weak<platform::Label> m_UpdateQuestion;
   platform::Weak<UiPanelHelper> m_VersionConfirmPanel;
   platform::Weak<OnClickOpenBrower> m_OnClickOpenBrower;
-  // The game's store pages (scene settings).
-  std::string m_AppStoreURL;
-  std::string m_GooglePlayURL;
 
   ABFetcherLoaderBase* m_Loader = nullptr;
   bool m_NeedToUpdate = false;
