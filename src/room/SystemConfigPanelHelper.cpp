@@ -68,8 +68,7 @@ void SystemConfigPanelHelper::ShowRow(std::string_view row, bool show) const {
 
 void SystemConfigPanelHelper::SetupStorePage(std::string_view platformName) {
   const bool iOS = platformName == "iOS";
-  if (OnClickOpenBrower* store = m_StorePage.Get())
-    store->SetUrl(iOS ? ZanthoConstant::iOSAppStoreURL() : ZanthoConstant::GooglePlayMarketStoreURL());
+  if (OnClickOpenBrower* store = m_StorePage.Get()) store->SetUrl(ZanthoConstant::StorePageURL(platformName));
   ShowRow(iOS ? CONST_GooglePlayRowPath : CONST_AppStoreRowPath, false);
 }
 
